@@ -1,0 +1,16 @@
+// Helpers shared by the tests: temporary working directories and runs of the
+// real binary in them.
+#pragma once
+#include <string>
+#include <vector>
+
+// A fresh empty directory under the system's temporary folder.
+std::string MakeTempDir();
+// Links the game's data/ folder into `dir` (so the binary finds its files).
+void LinkGameData(const std::string& dir);
+// Runs the vorlin2 binary with `args` in `dir` (headless drivers in the
+// environment); returns its exit status, stderr text in *err when given.
+int RunGame(const std::string& dir, const std::vector<std::string>& args, std::string* err = nullptr);
+std::string ReadFile(const std::string& path);
+void WriteFile(const std::string& path, const std::string& bytes);
+bool FileExists(const std::string& path);
