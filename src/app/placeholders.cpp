@@ -121,6 +121,7 @@ WEAK void UpdateEnemyShots() {}
 WEAK void MoveShot(int) {}
 WEAK void DrawEnemyShots() {}
 WEAK void ClearEnemyShots() {}
+WEAK int PixelOf(double) { return 0; }
 WEAK int SpawnEnemy(int, int, int, double, double, double, double) { return 0; }
 WEAK void AddHitBox(int, double, double, double, double, int) {}
 WEAK void ApplyEnemyType(int, int, int) {}

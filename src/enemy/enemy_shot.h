@@ -8,7 +8,58 @@ constexpr int SHOT_TYPE_COUNT = 49;
 constexpr double PI = 3.1415926535898;
 constexpr double PI2 = 6.2831853071796;
 
-// Records (EnemyShot, ShotType) are declared here by the enemy-shot code.
+// Frames per enemy-shot image slot (EnemyShotImages[slot][frame]).
+constexpr int SHOT_ANIM_FRAMES = 20;
+
+// One enemy bullet, beam segment, bomb, trail puff or hit spark.
+struct EnemyShot {
+    int32_t active;         // 1 = in use
+    int32_t frame;          // frames lived; behaviours reset it as a timer
+    int32_t alpha;          // drawing opacity 0..255
+    double scale;           // drawing magnification, always 1.0
+    int32_t type;           // shot type 0..48
+    int32_t behaviour;      // index into the behaviour table (= type)
+    double x, y;            // top-left corner
+    double cx, cy;          // centre, recomputed after every update
+    double dx, dy;          // last straight step, or own velocity
+    int32_t width, height;  // picture box
+    double hit_x, hit_y;    // hit box offset from (x, y)
+    double hit_w, hit_h;    // hit box size
+    int32_t image;          // slot in EnemyShotImages (= type)
+    int32_t anim;           // frame within the slot
+    double angle;           // heading, radians
+    double speed;           // pixels per frame along angle
+    double rotation;        // drawing rotation
+    int32_t harmless;       // 1 = never hurts the player
+    uint8_t keep;           // 1 = not removed for being off screen
+    uint8_t puff;           // 1 = leaves a type-48 puff when its life runs out
+    int32_t count;          // behaviour counter
+    int32_t state;          // behaviour step
+    int32_t defence;        // lessens what the bomb takes from life
+    int32_t life;           // ends when below 1
+    int32_t work[16];       // behaviour-specific integers
+    double fwork[16];       // behaviour-specific reals
+};
+
+// Per-type presets applied at spawn. A negative speed keeps the spawn speed;
+// work/fwork presets are (element, value) pairs, element -1 = none.
+struct ShotType {
+    int32_t width, height;
+    double hit_x, hit_y, hit_w, hit_h;
+    bool has_box;           // types 46 and 48 have none (a zero box is set)
+    int32_t life;
+    uint8_t harmless, keep, puff;
+    double speed;           // < 0: keep the spawn speed
+    bool rotation_zero;     // drawing rotation 0 instead of the heading
+    int32_t anim;
+    int32_t work0, work1;   // work[0], work[1] presets
+    double fwork0;          // fwork[0] preset
+    bool spawn_centre;      // fwork[0..1] = spawn centre
+    int32_t sound;          // sound request at spawn, -1 = none
+};
+
+extern EnemyShot EnemyShots[ENEMY_SHOT_MAX];
+extern const ShotType ShotTypes[SHOT_TYPE_COUNT];
 
 int SpawnEnemyShot(int type, double x, double y, double speed, double angle);
 void ApplyShotType(int index, int type);
@@ -16,3 +67,7 @@ void UpdateEnemyShots();
 void MoveShot(int index);
 void DrawEnemyShots();
 void ClearEnemyShots();  // zero-filled at stage start
+
+// Truncates a real position toward zero into a whole pixel; huge or
+// non-finite values are clamped so the conversion is always defined.
+int PixelOf(double v);
