@@ -69,6 +69,63 @@ static_assert(offsetof(PlayerRecord, shot_count) == 268);
 // saved with the rest of the record.
 extern PlayerRecord& Player;
 
+// Player shots: bullets of the main weapon (types 0..4) and missiles (5..8).
+constexpr int PLAYER_SHOT_MAX = 64;
+struct PlayerShot {
+    int32_t active;
+    int32_t tick;               // animation tick (types 0..4)
+    int32_t type;               // 0..8
+    double x, y;                // top-left of the picture box
+    double cx, cy;
+    double vx, vy;              // missile velocity (types 5..8)
+    int32_t width, height;
+    double hit_x, hit_y, hit_w, hit_h;
+    int32_t image;              // = type
+    int32_t anim;               // frame 0 or 1
+    double angle;               // heading of types 0..4
+    double speed;               // along angle (types 0..4)
+    double rotation;            // drawing rotation, = angle at spawn
+    int32_t power;              // damage of one hit
+    int32_t pierce;             // taken off an enemy's hardness (always 0)
+    int32_t life;               // the enemy update wears it down; gone at 0
+};
+extern PlayerShot PlayerShots[PLAYER_SHOT_MAX];
+
+// The bomb: a chain of blasts, each dealing its damage once when it appears.
+constexpr int BLAST_MAX = 16;
+constexpr int BLAST_CHAIN = 30;  // generations in one bomb
+struct BombBlast {
+    int32_t active;
+    int32_t tick;               // slow animation of the first blast
+    int32_t generation;         // 1 for the bomb itself, +1 down the chain
+    double x, y;                // centre on screen
+    double scale;               // 2.0 for generation 1, else 1.0
+    int32_t frame;              // 0..15
+    int32_t power;              // 200 for generation 1, else 100
+};
+extern BombBlast BombBlasts[BLAST_MAX];
+
+// Items dropped by destroyed enemies.
+constexpr int ITEM_MAX = 32;
+enum { ITEM_SHOT, ITEM_MISSILE, ITEM_ARMOUR, ITEM_BOMB, ITEM_BLAST, ITEM_SCORE, ITEM_LIFE,
+       ITEM_KINDS };
+struct Item {
+    int32_t active;
+    int32_t kind;               // ITEM_*
+    double x, y;                // top-left of the 32 x 32 box
+    double cx, cy;
+    double dx, dy;              // circling displacement of the last update
+    int32_t width, height;
+    double hit_x, hit_y, hit_w, hit_h;
+    int32_t image;              // = kind
+    int32_t base_image;         // backing picture, always 0
+    double angle;               // circling heading, kept in [0, 2 pi]
+    double speed;               // circling speed
+    double spin;                // drawing rotation, always 0
+    int32_t turn_back;          // 0: the heading turns +0.05 a frame, 1: -0.05
+};
+extern Item Items[ITEM_MAX];
+
 // Ship (player.cpp)
 void UpdatePlayer();
 void HitPlayer();
