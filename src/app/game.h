@@ -98,3 +98,6 @@ extern bool SaveDisabled;
 // Frame pacing (pacing.cpp)
 void WaitFrame();
 void ResetPacing();
+// The clock and sleep the pacing uses (tests substitute their own).
+extern int64_t (*PacingClock)();
+extern void (*PacingSleep)(int ms);

@@ -173,6 +173,7 @@ WEAK void DrawRanking() {}
 WEAK void RankingInput() {}
 WEAK int HarnessParse(int, char**) { return 0; }
 WEAK int HarnessStartup() { return 0; }
+WEAK bool HarnessSeeded() { return false; }
 WEAK void HarnessBeginFrame() {}
 WEAK int HarnessEndFrame() { return 0; }
 WEAK void HarnessShutdown() {}

@@ -28,6 +28,9 @@ int HarnessParse(int argc, char** argv);
 // Before the kit starts: platform config, input script, seed.
 // Returns -1 to go on, otherwise an exit status.
 int HarnessStartup();
+// True when HarnessStartup seeded the random generator (--seed or a seed
+// line); otherwise start-up seeds it from the clock.
+bool HarnessSeeded();
 // Start of every frame-loop pass, before ProcessMessage: feeds the scripted
 // or autopilot keys of this frame, or closes the window (QUIT).
 void HarnessBeginFrame();
