@@ -1,0 +1,62 @@
+// Arbitrary bytes as savedata.sav, then a few hundred frames of the state
+// machine with buttons pressed: nothing may crash, hang or read out of bounds.
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <unistd.h>
+
+#include "app/game.h"
+#include "platform/platform.h"
+
+static std::string save_path;
+
+static void InitOnce() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    char tmpl[] = "/tmp/vorlin2-fuzz-XXXXXX";
+    save_path = std::string(mkdtemp(tmpl)) + "/savedata.sav";
+    SaveFilePath = save_path.c_str();
+    PlatformConfig cfg;
+    cfg.headless = true;
+    cfg.draw_pixels = false;
+    PlatformConfigure(cfg);
+    DxLib_Init();
+    SetDrawScreen(DX_SCREEN_BACK);
+    LoadResources();
+    ResetControls();
+    SeedRand(1);
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    InitOnce();
+    FILE* f = std::fopen(save_path.c_str(), "wb");
+    if (!f) return 0;
+    std::fwrite(data, 1, size, f);
+    std::fclose(f);
+    std::memset(&GameProgress, 0, sizeof GameProgress);
+    LoadGame();
+    SaveDisabled = true;
+    func_state = 10;
+    SetInputOverride(true);
+    uint8_t keys[256] = {};
+    // The last bytes of the input choose which keys are held in each frame.
+    const int keymap[] = {KEY_INPUT_Z, KEY_INPUT_DOWN, KEY_INPUT_RIGHT, KEY_INPUT_X,
+                          KEY_INPUT_C, KEY_INPUT_UP, KEY_INPUT_LEFT, KEY_INPUT_Z};
+    for (int frame = 0; frame < 400; frame++) {
+        uint8_t pick = size ? data[(frame / 4) % size] : 0;
+        std::memset(keys, 0, sizeof keys);
+        for (int b = 0; b < 8; b++)
+            if ((pick >> b) & 1 && frame % 2 == 0) keys[keymap[b]] = 1;
+        SetOverrideKeys(keys, 0);
+        SampleKeys();
+        SamplePad();
+        for (int i = 0; i < SOUND_CLEARED; i++) SoundRequests[i] = 0;
+        // Screen-mode changes are not exercised here: they would reload everything.
+        if (func_state == 1 || func_state == 2 || func_state == 3) func_state = 10;
+        RunStateHandlers();
+        SoundStep();
+    }
+    return 0;
+}
