@@ -131,6 +131,11 @@ WEAK void KillAllEnemiesAndShots() {}
 WEAK int IsEnemyOffScreen(int) { return 0; }
 WEAK void DrawEnemies() {}
 WEAK void ClearEnemies() {}
+WEAK int IsEnemySlot(int) { return 0; }
+WEAK int IsEnemyActive(int) { return 0; }
+WEAK int IsSameEnemy(int, uint32_t) { return 0; }
+WEAK uint32_t EnemySerial(int) { return 0; }
+WEAK int TruncToInt(double) { return 0; }
 WEAK void MoveEnemy(int) {}
 WEAK double Ease(int, int, double, double, double) { return 0; }
 WEAK double Distance(double, double, double, double) { return 0; }
@@ -143,6 +148,9 @@ WEAK int BoxTouchesTerrainVertically(int) { return 0; }
 WEAK int HangsFromCeiling(int) { return 0; }
 WEAK void WalkFloor(int) {}
 WEAK void WalkCeiling(int) {}
+WEAK double WrapAngle(double) { return 0; }
+WEAK double AngleToPlayer(double, double) { return 0; }
+WEAK int Period(int) { return 0; }
 WEAK void SpawnExplosion(double, double, double, double, int) {}
 WEAK void UpdateEffects() {}
 WEAK void DrawEffects() {}
@@ -165,7 +173,7 @@ WEAK void GameOverInput() {}
 WEAK void StartEnding() {}
 WEAK void FillEndingText() {}
 WEAK void EndingStep() {}
-WEAK int CheckMissions() { return 0; }
+WEAK void CheckMissions() {}
 WEAK void DrawMission() {}
 WEAK void MissionInput() {}
 WEAK void InsertHighScore() {}
