@@ -1,0 +1,22 @@
+// Small helpers shared by the ship, weapons and items code.
+#pragma once
+#include <cstdint>
+#include <limits>
+
+// Lowers the rank by `amount`; a result of 0 or less becomes 0. Written so
+// that a rank read from a damaged save cannot overflow.
+inline int32_t LowerRank(int32_t rank, int32_t amount)
+{
+    return rank > amount ? rank - amount : 0;
+}
+
+// Counters that items raise (lives, bombs, armour, gauges, score, rank) have
+// no upper bound in the game; they stop at the largest int instead of
+// wrapping round to a negative number.
+inline int32_t AddCapped(int32_t value, int32_t amount)
+{
+    int64_t sum = int64_t{value} + amount;
+    if (sum > std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
+    if (sum < std::numeric_limits<int32_t>::min()) return std::numeric_limits<int32_t>::min();
+    return static_cast<int32_t>(sum);
+}
