@@ -108,11 +108,17 @@ WEAK void DrawItems() {}
 WEAK void StartStage() {}
 WEAK void LoadStage(int) {}
 WEAK int TileSetForStage(int) { return 0; }
+WEAK int ReadMapFromBytes(const uint8_t*, size_t) { return 0; }
+WEAK int ParseEventsFromBytes(const uint8_t*, size_t) { return 0; }
+WEAK void ClearStageEvents() {}
+WEAK void ClearBossEntry() {}
 WEAK void RunStageEvents() {}
 WEAK void UpdateScroll() {}
 WEAK void DrawBackground() {}
 WEAK void DrawMap() {}
 WEAK int MapCellAt(double, double) { return 0; }
+WEAK uint8_t MapCell(int64_t, int64_t) { return 0; }
+WEAK void SetMapCell(int64_t, int64_t, uint8_t) {}
 WEAK void UpdateBossEntry() {}
 WEAK void AssembleBoss(int) {}
 WEAK int SpawnEnemyShot(int, double, double, double, double) { return 0; }
