@@ -1,0 +1,68 @@
+// Pieces of the command line kept apart from the frame loop, so that they can
+// be tried on their own: option parsing, input scripts, the autopilot.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "harness/harness.h"
+
+// Keyboard keys a script can hold, by bit of the key mask.
+struct ScriptKey {
+    const char* name;
+    int scan_code;          // DirectInput scan code (KEY_INPUT_*)
+};
+constexpr int SCRIPT_KEY_COUNT = 11;
+extern const ScriptKey ScriptKeys[SCRIPT_KEY_COUNT];
+// Joypad bits 0..15 by name: PAD_DOWN PAD_LEFT PAD_RIGHT PAD_UP PAD_1..PAD_12.
+constexpr int SCRIPT_PAD_COUNT = 16;
+extern const char* const ScriptPadNames[SCRIPT_PAD_COUNT];
+
+// Key-mask bits in the order of ScriptKeys.
+enum { SK_LEFT, SK_UP, SK_RIGHT, SK_DOWN, SK_Z, SK_X, SK_C, SK_A, SK_S, SK_D, SK_ESC };
+
+// What is held from one frame on.
+struct HeldKeys {
+    uint32_t keys = 0;      // bit i = ScriptKeys[i]
+    uint32_t pad = 0;       // joypad mask
+    bool quit = false;      // the window is closed in that frame
+    bool operator==(const HeldKeys&) const = default;
+};
+
+struct ScriptLine {
+    long long frame;
+    HeldKeys held;
+};
+
+struct ScriptCheck {
+    long long frame;
+    uint64_t hash;
+};
+
+struct InputScript {
+    bool has_seed = false;
+    uint64_t seed = 0;
+    std::vector<ScriptLine> lines;    // frames strictly increasing
+    std::vector<ScriptCheck> checks;  // frames strictly increasing
+};
+
+// Parses a whole options vector (argv without the program name) into *out.
+// Returns true on success; otherwise *error holds a one-line message naming
+// the option. *help is set when --help was asked for.
+bool ParseOptions(const std::vector<std::string>& args, HarnessOptions* out, bool* help,
+                  std::string* error);
+
+// Parses the text of an input script. On failure *error names the line
+// number ("line 4: ...").
+bool ParseInputScript(const std::string& text, InputScript* out, std::string* error);
+
+// "-", "QUIT" or key names joined by '+', as a script line writes them.
+std::string FormatHeldKeys(const HeldKeys& held);
+
+// Fills a 256-byte scan-code buffer from a key mask.
+void HeldKeysToBuffer(const HeldKeys& held, uint8_t keys[256]);
+
+// The autopilot: the keys it holds in this frame, from the game state alone.
+HeldKeys AutopilotKeys();
+// Forgets the autopilot's own memory (tap phase and the like).
+void ResetAutopilot();
