@@ -21,6 +21,16 @@ struct Effect {
 
 extern Effect Effects[EFFECT_MAX];
 
+// The kit's picture operations as the scene drawers (explosions, enemy shots,
+// the HUD and the scene frame) call them. Tests point them at recorders to
+// check what is drawn where; the game never changes them.
+struct SceneDrawOps {
+    int (*graph)(int x, int y, int handle, int trans);
+    int (*rota)(int cx, int cy, double scale, double angle, int handle, int trans, int turn);
+    int (*blend)(int mode, int param);
+};
+extern SceneDrawOps SceneDraw;
+
 // Explosions (explosions.cpp)
 void SpawnExplosion(double x, double y, double speed, double angle, int kind);
 void UpdateEffects();

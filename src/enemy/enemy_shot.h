@@ -41,25 +41,29 @@ struct EnemyShot {
     double fwork[16];       // behaviour-specific reals
 };
 
-// Per-type presets applied at spawn. A negative speed keeps the spawn speed;
-// work/fwork presets are (element, value) pairs, element -1 = none.
+// Per-type presets applied at spawn (one row per type in shot_types.cpp).
 struct ShotType {
-    int32_t width, height;
-    double hit_x, hit_y, hit_w, hit_h;
-    bool has_box;           // types 46 and 48 have none (a zero box is set)
-    int32_t life;
+    int32_t width, height;      // picture box
+    double hit_x, hit_y;        // hit box offset; types 46 and 48 have none
+    double hit_w, hit_h;        // and get a zero box
+    int32_t life;               // 1 ordinary, 999 survives touching the player
     uint8_t harmless, keep, puff;
-    double speed;           // < 0: keep the spawn speed
-    bool rotation_zero;     // drawing rotation 0 instead of the heading
-    int32_t anim;
-    int32_t work0, work1;   // work[0], work[1] presets
-    double fwork0;          // fwork[0] preset
-    bool spawn_centre;      // fwork[0..1] = spawn centre
-    int32_t sound;          // sound request at spawn, -1 = none
+    double speed;               // replaces the spawn speed; -1 keeps it
+    uint8_t rotation_zero;      // 1: drawn unrotated instead of along the heading
+    int32_t anim;               // first picture
+    int32_t work0, work1;       // work[0], work[1]
+    double fwork0;              // fwork[0]
+    uint8_t spawn_centre;       // 1: fwork[0], fwork[1] = spawn centre
+    int32_t sound;              // sound requested at spawn, -1 none
 };
 
 extern EnemyShot EnemyShots[ENEMY_SHOT_MAX];
 extern const ShotType ShotTypes[SHOT_TYPE_COUNT];
+
+// The behaviour table (shot_behaviours.cpp): one routine per shot type, each
+// taking the shot's pool index.
+using ShotBehaviour = void (*)(int index);
+extern const ShotBehaviour ShotBehaviours[SHOT_TYPE_COUNT];
 
 int SpawnEnemyShot(int type, double x, double y, double speed, double angle);
 void ApplyShotType(int index, int type);
