@@ -101,6 +101,7 @@ int FileRead_close(int handle);
 struct PlatformConfig {
     bool headless = false;     // dummy video/audio, no pacing, no focus pause
     bool draw_pixels = true;   // headless without a screenshot skips pixel work
+    bool vsync = true;         // windowed runs present in step with the display
 };
 void PlatformConfigure(const PlatformConfig& cfg);
 const PlatformConfig& PlatformGetConfig();

@@ -1,0 +1,53 @@
+// State shared by the kit's source files; not for the game code.
+#pragma once
+#include <SDL.h>
+
+#include <string>
+
+#include "platform/platform.h"
+
+struct KitState {
+    PlatformConfig config;
+    bool initialised = false;
+    bool windowed = true;          // the mode ChangeWindowMode chose
+    bool closed = false;           // the window was closed or quit requested
+    bool paused = false;
+    bool audio_open = false;
+    std::string title = "vorlin2";
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;  // null when frames are not drawn
+    SDL_Texture* target = nullptr;     // the 640 x 480 picture
+    // Drawing state.
+    int blend_mode = DX_BLENDMODE_NOBLEND;
+    int blend_param = 255;
+    int bright_r = 255, bright_g = 255, bright_b = 255;
+};
+extern KitState Kit;
+
+// Pixel work happens only when a renderer exists.
+inline bool KitDraws() { return Kit.renderer != nullptr; }
+
+// Effective modulation of a draw: alpha from the blend mode, colour from the
+// draw brightness, and whether colours are inverted.
+struct DrawStyle {
+    Uint8 alpha;
+    bool inverted;
+};
+DrawStyle CurrentDrawStyle();
+
+// kit_graphics.cpp
+void GraphicsInit();
+void GraphicsShutdown();
+void PresentPicture();         // scale the picture into the window and show it
+// kit_text.cpp
+void TextInit();
+void TextShutdown();
+void DrawDebugLog();
+// kit_sound.cpp
+void SoundInit();
+void SoundShutdown();
+void SoundPauseAll(bool pause);
+// kit_input.cpp
+void InputInit();
+void InputShutdown();
+void InputHandleEvent(const SDL_Event& e);

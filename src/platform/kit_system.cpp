@@ -1,0 +1,230 @@
+// Start-up and shut-down of the kit, the window, events, the clock, random
+// numbers and the on-screen debug log.
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+#include <deque>
+
+#include "platform/kit_internal.h"
+
+KitState Kit;
+
+namespace {
+
+bool InitWindow() {
+    if (Kit.config.headless && !Kit.config.draw_pixels) return true;
+    Uint32 flags = SDL_WINDOW_RESIZABLE;
+    if (!Kit.windowed && !Kit.config.headless) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    Kit.window = SDL_CreateWindow(Kit.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                  SCREEN_W, SCREEN_H, flags);
+    if (!Kit.window) return false;
+    SDL_SetWindowMinimumSize(Kit.window, SCREEN_W, SCREEN_H);
+    // Whole-factor scaling with square pixels: never blur.
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
+    if (Kit.config.headless) {
+        // Screenshots of headless runs are drawn in software, like the window would be.
+        Kit.renderer = SDL_CreateRenderer(Kit.window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    } else {
+        Uint32 rflags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
+        if (Kit.config.vsync) rflags |= SDL_RENDERER_PRESENTVSYNC;
+        Kit.renderer = SDL_CreateRenderer(Kit.window, -1, rflags);
+        if (!Kit.renderer)
+            Kit.renderer = SDL_CreateRenderer(Kit.window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    }
+    if (!Kit.renderer) return false;
+    Kit.target = SDL_CreateTexture(Kit.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, SCREEN_W, SCREEN_H);
+    if (!Kit.target) return false;
+    SDL_SetTextureBlendMode(Kit.target, SDL_BLENDMODE_NONE);
+    SDL_SetRenderTarget(Kit.renderer, Kit.target);
+    SDL_SetRenderDrawColor(Kit.renderer, 0, 0, 0, 255);
+    SDL_RenderClear(Kit.renderer);
+    return true;
+}
+
+void HandleEvent(const SDL_Event& e) {
+    switch (e.type) {
+    case SDL_QUIT:
+        Kit.closed = true;
+        break;
+    case SDL_WINDOWEVENT:
+        switch (e.window.event) {
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            if (!Kit.config.headless) Kit.paused = true;
+            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            Kit.paused = false;
+            break;
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            // The picture of the last frame is still in the target: show it
+            // again at the new scale (matters while paused).
+            if (Kit.paused) PresentPicture();
+            break;
+        }
+        break;
+    default:
+        InputHandleEvent(e);
+        break;
+    }
+}
+
+// SplitMix64: one 64-bit word is the whole state, so replays can save and
+// restore it exactly.
+uint64_t rand_state = 0x853c49e6748fea9bULL;
+
+uint64_t NextRandom() {
+    uint64_t z = (rand_state += 0x9e3779b97f4a7c15ULL);
+    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
+    z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
+    return z ^ (z >> 31);
+}
+
+constexpr size_t LOG_LINES = 100;
+constexpr size_t LOG_LINE_BYTES = 512;
+std::vector<std::string> log_lines;   // oldest first, at most LOG_LINES
+std::string log_partial;              // text after the last line end
+
+void AddLogLine(const std::string& line) {
+    if (log_lines.size() >= LOG_LINES) log_lines.erase(log_lines.begin());
+    log_lines.push_back(line);
+    std::fprintf(stderr, "%s\n", line.c_str());
+}
+
+}  // namespace
+
+void PlatformConfigure(const PlatformConfig& cfg) { Kit.config = cfg; }
+const PlatformConfig& PlatformGetConfig() { return Kit.config; }
+
+int DxLib_Init() {
+    if (Kit.initialised) return 0;
+    if (Kit.config.headless) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+        SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+    }
+    Uint32 systems = SDL_INIT_VIDEO | SDL_INIT_EVENTS;
+    if (!Kit.config.headless) systems |= SDL_INIT_GAMECONTROLLER;
+    if (SDL_Init(systems) != 0) {
+        std::fprintf(stderr, "SDL_Init: %s\n", SDL_GetError());
+        return -1;
+    }
+    Kit.closed = false;
+    Kit.paused = false;
+    if (!InitWindow()) {
+        std::fprintf(stderr, "window: %s\n", SDL_GetError());
+        DxLib_End();
+        return -1;
+    }
+    Kit.initialised = true;
+    GraphicsInit();
+    TextInit();
+    SoundInit();
+    InputInit();
+    return 0;
+}
+
+int DxLib_End() {
+    InputShutdown();
+    SoundShutdown();
+    TextShutdown();
+    GraphicsShutdown();
+    if (Kit.target) SDL_DestroyTexture(Kit.target);
+    if (Kit.renderer) SDL_DestroyRenderer(Kit.renderer);
+    if (Kit.window) SDL_DestroyWindow(Kit.window);
+    Kit.target = nullptr;
+    Kit.renderer = nullptr;
+    Kit.window = nullptr;
+    Kit.initialised = false;
+    Kit.paused = false;
+    SDL_Quit();
+    return 0;
+}
+
+int ProcessMessage() {
+    if (!Kit.initialised) return -1;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) HandleEvent(e);
+    if (Kit.paused && !Kit.closed) {
+        // Out of focus: nothing runs and nothing sounds until focus returns.
+        SoundPauseAll(true);
+        while (Kit.paused && !Kit.closed) {
+            if (SDL_WaitEvent(&e)) HandleEvent(e);
+        }
+        SoundPauseAll(false);
+    }
+    return Kit.closed ? -1 : 0;
+}
+
+void RequestQuit() { Kit.closed = true; }
+bool PlatformPaused() { return Kit.paused; }
+
+int SetMainWindowText(const char* utf8) {
+    Kit.title = utf8 ? utf8 : "";
+    if (Kit.window) SDL_SetWindowTitle(Kit.window, Kit.title.c_str());
+    return 0;
+}
+
+int ChangeWindowMode(int windowed) {
+    Kit.windowed = windowed != FALSE;
+    if (Kit.window && !Kit.config.headless) {
+        if (SDL_SetWindowFullscreen(Kit.window, Kit.windowed ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) return -1;
+        if (Kit.windowed) SDL_SetWindowSize(Kit.window, SCREEN_W, SCREEN_H);
+    }
+    return 0;
+}
+
+int SetMouseDispFlag(int flag) {
+    if (Kit.initialised) SDL_ShowCursor(flag ? SDL_ENABLE : SDL_DISABLE);
+    return 0;
+}
+
+int SetOutApplicationLogValidFlag(int) { return 0; }
+
+int64_t GetNowCount64() { return static_cast<int64_t>(SDL_GetTicks64()); }
+int GetNowCount() { return static_cast<int>(SDL_GetTicks64() & 0x7fffffffULL); }
+
+void Sleep(int ms) {
+    if (ms > 0) SDL_Delay(static_cast<Uint32>(ms));
+}
+
+int GetRand(int n) {
+    if (n <= 0) return 0;
+    // Rejection keeps every value of 0..n equally likely.
+    const uint64_t range = static_cast<uint64_t>(n) + 1;
+    const uint64_t limit = UINT64_MAX - (UINT64_MAX % range + 1) % range;
+    uint64_t x;
+    do {
+        x = NextRandom();
+    } while (x > limit);
+    return static_cast<int>(x % range);
+}
+
+void SeedRand(uint64_t seed) { rand_state = seed; }
+uint64_t GetRandState() { return rand_state; }
+void SetRandState(uint64_t state) { rand_state = state; }
+
+int printfDx(const char* fmt, ...) {
+    char buf[LOG_LINE_BYTES];
+    va_list args;
+    va_start(args, fmt);
+    int n = std::vsnprintf(buf, sizeof buf, fmt, args);
+    va_end(args);
+    if (n < 0) return -1;
+    for (const char* p = buf; *p; p++) {
+        if (*p == '\n') {
+            AddLogLine(log_partial);
+            log_partial.clear();
+        } else if (log_partial.size() < LOG_LINE_BYTES) {
+            log_partial += *p;
+        }
+    }
+    return n;
+}
+
+const std::vector<std::string>& DebugLogLines() { return log_lines; }
+
+void ClearDebugLog() {
+    log_lines.clear();
+    log_partial.clear();
+}
