@@ -136,6 +136,7 @@ WEAK void HitEnemyWithPlayerShots(int) {}
 WEAK void KillAllEnemiesAndShots() {}
 WEAK int IsEnemyOffScreen(int) { return 0; }
 WEAK void DrawEnemies() {}
+WEAK int EnemyImageHandle(int, int) { return 0; }
 WEAK void ClearEnemies() {}
 WEAK int IsEnemySlot(int) { return 0; }
 WEAK int IsEnemyActive(int) { return 0; }

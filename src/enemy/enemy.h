@@ -149,8 +149,8 @@ struct EnemyType {
     int8_t kind;
     int8_t contact;
     uint8_t flags;
-    int16_t hardness;       // 0 = the default of 1
-    int16_t alpha;          // -1 = the default of 255
+    int16_t hardness;
+    int16_t alpha;
     SpeedPreset speed;
     Preset presets[TYPE_PRESET_MAX];
 };
@@ -184,6 +184,9 @@ void HitEnemyWithPlayerShots(int index);
 void KillAllEnemiesAndShots();
 int IsEnemyOffScreen(int index);
 void DrawEnemies();
+// Picture of enemy image slot `image`, frame `anim`; -1 when either lies
+// outside the table.
+int EnemyImageHandle(int image, int anim);
 void ClearEnemies();  // zero-filled at stage start
 // 1 when `index` is a slot of the pool (0..ENEMY_MAX-1).
 int IsEnemySlot(int index);
