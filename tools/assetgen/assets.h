@@ -1,0 +1,20 @@
+// The parts of the asset generator: each makes one family of files under the
+// output folder (see canvas.h for Out).
+#pragma once
+#include <string>
+#include <vector>
+
+void MakePlayerArt();  // char/*, common/ImgBomb00.png, common/ImgItem.png
+void MakeEnemyArt();   // enemy/0..75.png, enemy/boss_m*.png
+void MakeBossArt();    // enemy/boss*.png and the warning pictures
+void MakeShotArt();    // enemy_shot/*.png
+void MakeMapArt();     // map/0..4.png, map/bg0..4.png
+void MakeScreenArt();  // the other pictures of common/
+void MakeSounds();     // wav/0..46.wav
+
+// Music: the tracks, each made and encoded on its own (they may run in parallel).
+std::vector<int> MusicTracks();
+double MusicTrackSeconds(int track);
+void MakeMusicTrack(int track);
+
+void WriteContactSheet(const std::string& file);
