@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 
 #include "screens_test_util.h"
@@ -35,6 +36,29 @@ TEST(Ending, EachFinalStageHasItsStoryInItsLineLayout) {
             EXPECT_STREQ(EndingLines[k], EndingStories[n][k]);
         }
     }
+}
+
+// Every line of every story fits the screen, shadow included, in the
+// ending's font.
+TEST(Ending, StoryLinesFitTheScreenInTheEndingFont) {
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    ASSERT_EQ(DxLib_Init(), 0);
+    SetFontSize(14);
+    SetFontThickness(5);
+    ChangeFont("MS ゴシック", -1);
+    ChangeFontType(2);
+    for (int n = 0; n < 7; n++) {
+        for (int k = 0; k < ENDING_STORY_LINES; k++) {
+            const char* line = EndingStories[n][k];
+            int width = GetDrawStringWidth(line, (int)std::strlen(line));
+            if (*line) {
+                EXPECT_GT(width, 0) << "stage " << 21 + n << " line " << k;
+            }
+            EXPECT_LE(width + 3, 640) << "stage " << 21 + n << " line " << k;
+        }
+    }
+    DxLib_End();
 }
 
 TEST(Ending, ContinueTextWhateverTheStageAndNothingOutsideTheLastColumn) {
