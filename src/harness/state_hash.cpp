@@ -14,6 +14,7 @@
 #include "harness/harness.h"
 #include "platform/platform.h"
 #include "player/player.h"
+#include "stage/stage.h"
 
 namespace {
 
@@ -66,6 +67,15 @@ void HashEnemyShot(Fnv& f, const EnemyShot& s) {
              s.defence, s.life, s.work, s.fwork);
 }
 
+void HashStageEvent(Fnv& f, const StageEventRecord& e) {
+    f.Fields(e.active, e.frame, e.type, e.x, e.y, e.angle, e.angle2, e.item, e.speed, e.code);
+}
+
+void HashScroll(Fnv& f, const ScrollStateRecord& s) {
+    f.Fields(s.col, s.row, s.fine_x, s.fine_y, s.step_x, s.step_y, s.moved_x, s.moved_y,
+             s.target_speed, s.speed, s.direction, s.active, s.stopping, s.bg_x, s.bg_y);
+}
+
 void HashEffect(Fnv& f, const Effect& e) {
     f.Fields(e.active, e.tick, e.kind, e.x, e.y, e.cx, e.cy, e.dx, e.dy, e.width, e.height,
              e.frame, e.angle, e.speed, e.scale);
@@ -84,6 +94,11 @@ uint64_t HashGameState() {
     for (const Enemy& e : Enemies) HashEnemy(f, e);
     for (const EnemyShot& s : EnemyShots) HashEnemyShot(f, s);
     for (const Effect& e : Effects) HashEffect(f, e);
+    f.Bytes(StageMap.cells, sizeof StageMap.cells);
+    for (const StageEventRecord& e : StageEvent) HashStageEvent(f, e);
+    HashScroll(f, ScrollState);
+    f.Fields(event_frame, BossEntryActive, BossNumber, BossWarning, BossWarningTimer,
+             BossWarningBlink);
     f.Fields(EnemySerialNext, BossSlot, BossSerial, BossPartCount, BossX, BossY, BossCX, BossCY);
     for (const BossPart& p : BossParts) f.Fields(p.slot, p.free, p.serial);
     uint64_t rand_state = GetRandState();

@@ -8,6 +8,7 @@
 #include "harness/harness.h"
 #include "platform/platform.h"
 #include "player/player.h"
+#include "stage/stage.h"
 
 namespace {
 
@@ -144,16 +145,38 @@ void WritePlayer(JsonWriter& j) {
 
 void WriteBoss(JsonWriter& j) {
     j.Open("boss", '{');
+    j.Int("entry_active", BossEntryActive);
+    j.Int("number", BossNumber);
+    j.Int("warning", BossWarning);
+    j.Int("warning_timer", BossWarningTimer);
     j.Int("slot", BossSlot);
     j.Int("part_count", BossPartCount);
     j.Key("hp");
+    // The slot is 0 before any assembly; only a boss (kind 2) in it counts.
     if (BossSlot >= 0 && BossSlot < ENEMY_MAX && Enemies[BossSlot].active &&
-        Enemies[BossSlot].kind == KIND_BOSS)
+        Enemies[BossSlot].kind == 2)
         j.RawNumber(Enemies[BossSlot].hp);
     else
         j.out += "null";
     j.Real("x", BossX);
     j.Real("y", BossY);
+    j.Close('}');
+}
+
+void WriteScroll(JsonWriter& j) {
+    const ScrollStateRecord& s = ScrollState;
+    j.Open("scroll", '{');
+    j.Int("col", s.col);
+    j.Int("row", s.row);
+    j.Real("fine_x", s.fine_x);
+    j.Real("fine_y", s.fine_y);
+    j.Real("speed", s.speed);
+    j.Real("target_speed", s.target_speed);
+    j.Real("direction", s.direction);
+    j.Int("active", s.active);
+    j.Int("stopping", s.stopping);
+    j.Real("moved_x", s.moved_x);
+    j.Real("moved_y", s.moved_y);
     j.Close('}');
 }
 
@@ -213,12 +236,14 @@ std::string StateJson() {
     j.Open(nullptr, '{');
     j.Int("frame", HarnessFrame);
     j.Int("func_state", func_state);
+    j.Int("event_frame", event_frame);
     j.Key("hash");
     char hash[20];
     std::snprintf(hash, sizeof hash, "%016llx", (unsigned long long)HashGameState());
     j.RawString(hash);
     WriteProgress(j);
     WritePlayer(j);
+    WriteScroll(j);
     WriteBoss(j);
     WritePools(j);
     WriteEnemies(j);
