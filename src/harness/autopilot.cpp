@@ -54,6 +54,7 @@ Track ShotTrack[ENEMY_SHOT_MAX];
 Track EnemyTrack[ENEMY_MAX];
 bool Tracking = false;
 HeldKeys LastHeld;
+int LastStick = 0;
 
 struct Box {
     double left, top, right, bottom;
@@ -265,12 +266,14 @@ HeldKeys PlayKeys() {
         double nx = std::min(std::max(Player.x + vx, 0.0), 640 - width) + width / 2;
         double ny = std::min(std::max(Player.y + vy, 0.0), 480 - height) + height / 2;
         double cost = danger * 10000 + std::fabs(ny - target.y) + 0.4 * std::fabs(nx - target.x);
+        if (m != LastStick) cost += 1.5;  // no dithering between two near-equal moves
         if (cost < best_cost) {
             best_cost = cost;
             best = m;
             best_first = first;
         }
     }
+    LastStick = best;
     const Stick& stick = Sticks[best];
     if (stick.dx > 0) held.keys |= 1u << SK_RIGHT;
     if (stick.dx < 0) held.keys |= 1u << SK_LEFT;
@@ -301,6 +304,7 @@ HeldKeys MenuKeys() {
 void ResetAutopilot() {
     ForgetTracks();
     LastHeld = HeldKeys{};
+    LastStick = 0;
 }
 
 HeldKeys AutopilotKeys() {

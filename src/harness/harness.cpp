@@ -118,7 +118,14 @@ int HarnessStartup() {
                          Harness.record_file.c_str());
             return 2;
         }
-        std::fprintf(RecordFile, "# vorlin2 replay\nseed %" PRIu64 "\n", seed);
+        // The options that shape the run are not part of the format: a
+        // comment tells what the replay must be started with.
+        std::string with;
+        if (Harness.stage >= 0) with += " --stage " + std::to_string(Harness.stage);
+        if (Harness.level >= 0) with += " --level " + std::to_string(Harness.level);
+        if (Harness.invincible) with += " --invincible";
+        std::fprintf(RecordFile, "# vorlin2 replay%s%s\nseed %" PRIu64 "\n",
+                     with.empty() ? "" : "; play it back with", with.c_str(), seed);
         RecordedAny = false;
     }
     return -1;

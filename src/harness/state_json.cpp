@@ -152,9 +152,9 @@ void WriteBoss(JsonWriter& j) {
     j.Int("slot", BossSlot);
     j.Int("part_count", BossPartCount);
     j.Key("hp");
-    // The slot is 0 before any assembly; only a boss (kind 2) in it counts.
+    // The slot is 0 before any assembly; only a boss in it counts.
     if (BossSlot >= 0 && BossSlot < ENEMY_MAX && Enemies[BossSlot].active &&
-        Enemies[BossSlot].kind == 2)
+        Enemies[BossSlot].kind == KIND_BOSS)
         j.RawNumber(Enemies[BossSlot].hp);
     else
         j.out += "null";

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <regex>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "support/test_support.h"
 
@@ -12,6 +14,28 @@ std::string FreshDir() {
     std::string dir = MakeTempDir();
     LinkGameData(dir);
     return dir;
+}
+
+// A directory whose stage 0 is the pilot's fixture corridor; pictures and
+// sounds come from the game's data when they exist.
+std::string PilotDir() {
+    std::string dir = MakeTempDir();
+    mkdir((dir + "/data").c_str(), 0755);
+    mkdir((dir + "/data/map").c_str(), 0755);
+    for (const char* sub : {"img", "wav", "music"}) {
+        std::string target = std::string(VORLIN_SOURCE_DIR) + "/data/" + sub;
+        if (FileExists(target)) symlink(target.c_str(), (dir + "/data/" + sub).c_str());
+    }
+    std::string fixtures = VORLIN_FIXTURES;
+    WriteFile(dir + "/data/map/0_map.dat", ReadFile(fixtures + "/harness_pilot_map.dat"));
+    WriteFile(dir + "/data/map/0_events.dat", ReadFile(fixtures + "/harness_pilot_events.dat"));
+    return dir;
+}
+
+std::string JsonValue(const std::string& json, const std::string& key) {
+    std::smatch m;
+    if (!std::regex_search(json, m, std::regex("\"" + key + "\":(-?[0-9]+)"))) return "";
+    return m[1];
 }
 
 // Presses Z now and then, so that the run leaves the title and plays.
@@ -87,6 +111,37 @@ TEST(Runs, BadInputEndsWithStatusTwoNamingTheLine) {
     EXPECT_NE(err.find("--frames"), std::string::npos) << err;
     EXPECT_EQ(RunGame(dir, {"--headless", "--input", "missing.txt"}, &err), 2);
     EXPECT_NE(err.find("missing.txt"), std::string::npos) << err;
+}
+
+TEST(Autopilot, FliesTheCorridorAndItsRecordingReplaysWithoutIt) {
+    std::string dir = PilotDir();
+    std::string err;
+    ASSERT_EQ(RunGame(dir, {"--headless", "--seed", "5", "--stage", "0", "--frames", "2400",
+                            "--autopilot", "--record", "pilot.rec", "--state-json", "pilot.json"},
+                      &err), 0) << err;
+    std::string json = ReadFile(dir + "/pilot.json");
+    // A ship that only holds Z loses all three ships here by frame 1200.
+    EXPECT_EQ(JsonValue(json, "func_state"), "200");
+    EXPECT_EQ(JsonValue(json, "lives"), "2");
+    EXPECT_GE(std::stoi(JsonValue(json, "score")), 3000);
+
+    std::string rec = ReadFile(dir + "/pilot.rec");
+    EXPECT_NE(rec.find("play it back with --stage 0\n"), std::string::npos) << rec.substr(0, 80);
+    std::string play = PilotDir();
+    WriteFile(play + "/pilot.rec", rec);
+    ASSERT_EQ(RunGame(play, {"--headless", "--stage", "0", "--input", "pilot.rec",
+                             "--state-json", "pilot.json"}, &err), 0) << err;
+    EXPECT_EQ(ReadFile(play + "/pilot.json"), json);
+}
+
+TEST(Autopilot, ConfirmsTheScreensFromTheTitleIntoTheStage) {
+    std::string dir = PilotDir();
+    std::string err;
+    ASSERT_EQ(RunGame(dir, {"--headless", "--seed", "9", "--frames", "600", "--autopilot",
+                            "--state-json", "s.json"}, &err), 0) << err;
+    std::string json = ReadFile(dir + "/s.json");
+    EXPECT_EQ(JsonValue(json, "func_state"), "200");
+    EXPECT_GT(std::stoi(JsonValue(json, "event_frame")), 300);
 }
 
 TEST(Runs, ScreenshotIsA640By480Png) {
