@@ -197,6 +197,9 @@ void GraphicsShutdown() {
 void PresentPicture() {
     if (!KitDraws() || Kit.config.headless) return;
     SDL_SetRenderTarget(Kit.renderer, nullptr);
+    // The window's size may have changed without the renderer being told
+    // (a switch to full screen): take the viewport from the real size.
+    SDL_RenderSetViewport(Kit.renderer, nullptr);
     SDL_SetRenderDrawColor(Kit.renderer, 0, 0, 0, 255);
     SDL_RenderClear(Kit.renderer);
     int ow = SCREEN_W, oh = SCREEN_H;

@@ -16,9 +16,9 @@
 class KitTest : public ::testing::Test {
 protected:
     // Pixels are drawn unless a test asks for the fast headless mode.
-    void StartKit(bool draw_pixels = true) {
+    void StartKit(bool draw_pixels = true, bool headless = true) {
         PlatformConfig cfg;
-        cfg.headless = true;
+        cfg.headless = headless;
         cfg.draw_pixels = draw_pixels;
         PlatformConfigure(cfg);
         ASSERT_EQ(DxLib_Init(), 0);
@@ -31,6 +31,7 @@ protected:
         SetDrawBlendMode(DX_BLENDMODE_NOBLEND, 0);
         SetDrawBright(255, 255, 255);
         DxLib_End();
+        PlatformConfigure(PlatformConfig{});
     }
 
     // A picture of w x h pixels whose colour at (x, y) comes from `colour`.
