@@ -331,6 +331,7 @@ void ZigZagClimber(int index) {
     case 2: e.y -= 1.1f; e.flip = 1; if (e.frame > 60)  { e.state = 3; e.frame = 0; } break;
     case 3: e.x += 3.3f; e.flip = 1; if (e.frame > 130) { e.state = 0; e.frame = 0; } break;
     }
+    e.anim_tick += 1;
     if (FrameCycle(e.anim_tick, 50 - R / 10, R / 10 - 20)) {
         const double muzzle_x = e.flip == 1 ? e.x + e.width - 3 : e.x + 3;
         FireAimed(0, muzzle_x, e.cy, 2.3f + R / 82);
