@@ -54,8 +54,11 @@ void LoadGame() {
     if (f) {
         // A short file fills what it holds; the rest of the record stays zero.
         size_t got = std::fread(&GameProgress, 1, sizeof GameProgress, f);
-        (void)got;
+        bool failed = got == 0 && std::ferror(f);
         std::fclose(f);
+        // A save that exists but cannot be read is left alone: play goes on
+        // with the defaults and the file is not overwritten here.
+        if (failed) SetDefaults();
         RepairLoadedRecord();
         return;
     }
