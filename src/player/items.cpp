@@ -1,4 +1,5 @@
 // Items dropped by destroyed enemies, their collection and effects.
+#include <algorithm>
 #include <cmath>
 
 #include "app/game.h"
@@ -67,8 +68,8 @@ Pickup CollectArmour()
     int grade = Player.armour_type;
     if (Player.armour == 0)
         Player.armour = 3;
-    else if (grade >= 0 && grade <= ARMOUR_GRADE_MAX)
-        Player.armour = AddCapped(Player.armour, ArmourGain[grade]);
+    else  // a grade out of range (damaged save) counts as the nearest one
+        Player.armour = AddCapped(Player.armour, ArmourGain[std::clamp(grade, 0, ARMOUR_GRADE_MAX)]);
     // At the top grade the gauge keeps counting.
     Player.armour_gauge = AddCapped(Player.armour_gauge, 1);
     if (Player.armour_gauge > GAUGE_FULL && grade < ARMOUR_GRADE_MAX) {

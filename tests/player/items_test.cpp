@@ -90,6 +90,8 @@ TEST_F(Items_, ArmourPointsAndGrades)
         {"eighth item raises the grade", 4, 0, 7, 5, 1, 0, 1},
         {"grade 2 gauge keeps counting", 4, 2, 7, 7, 2, 8, 0},
         {"grade 2 gauge far beyond", 4, 2, 100, 7, 2, 101, 0},
+        {"damaged grade 9 counts as 2", 4, 9, 0, 7, 9, 1, 0},
+        {"damaged grade -3 counts as 0", 4, -3, 0, 5, -3, 1, 0},
     };
     for (const Case& c : cases) {
         SetUp();
