@@ -79,15 +79,31 @@ constexpr double SERPENT_X = 700, SERPENT_Y = 100;
 constexpr double SERPENT_HISTORY_X = 725, SERPENT_HISTORY_Y = 125;
 constexpr int SERPENT_TAIL_TYPE = 18;
 
-// Records part k; a part the full pool refused is entered as -1, which every
-// reader takes for "no enemy".
+int FreeEnemySlots() {
+    int n = 0;
+    for (const Enemy& e : Enemies) n += e.active == 0;
+    return n;
+}
+
+// Spawns an enemy that comes before the body in the spawn order. When the
+// pool is nearly full, the last free slot is kept for the body: a boss
+// without some parts can still be fought, one without a body cannot.
+int SpawnBeforeBody(int type, int param, double x, double y, double speed) {
+    if (FreeEnemySlots() <= 1) return -1;
+    return SpawnEnemy(type, -1, param, x, y, 0, speed);
+}
+
+// Records part k; a part that could not be spawned is entered as -1, which
+// every reader takes for "no enemy".
 void RecordPart(int k, int slot) {
     BossParts[k].slot = slot;
     BossParts[k].serial = EnemySerial(slot);
 }
 
-void SpawnPart(const BossAssembly& a, int k) {
-    RecordPart(k, SpawnEnemy(a.first_part + k, -1, 0, OFF_SCREEN, OFF_SCREEN, 0, -1));
+void SpawnPart(const BossAssembly& a, int k, bool before_body) {
+    const int type = a.first_part + k;
+    RecordPart(k, before_body ? SpawnBeforeBody(type, 0, OFF_SCREEN, OFF_SCREEN, -1)
+                              : SpawnEnemy(type, -1, 0, OFF_SCREEN, OFF_SCREEN, 0, -1));
 }
 
 int SpawnBody(const BossAssembly& a, double speed) {
@@ -109,7 +125,7 @@ void FillSerpentHistory(int slot) {
 int AssembleSerpent(const BossAssembly& a) {
     for (int k = a.part_count - 1; k >= 0; k--) {
         const int type = k == a.part_count - 1 ? SERPENT_TAIL_TYPE : a.first_part;
-        RecordPart(k, SpawnEnemy(type, -1, 0, SERPENT_X, SERPENT_Y, 0, 0));
+        RecordPart(k, SpawnBeforeBody(type, 0, SERPENT_X, SERPENT_Y, 0));
     }
     const int head = SpawnBody(a, 0);
     for (int k = 0; k < a.part_count; k++) FillSerpentHistory(BossParts[k].slot);
@@ -135,7 +151,7 @@ void SpawnChainedHand(const BossAssembly& a, int h) {
     int links[CHAIN_LINKS];
     bool whole = true;
     for (int& link : links) {
-        link = SpawnEnemy(link_type, -1, 0, OFF_SCREEN, OFF_SCREEN, 0, -1);
+        link = SpawnBeforeBody(link_type, 0, OFF_SCREEN, OFF_SCREEN, -1);
         if (link < 0) whole = false;
     }
     if (!whole) {
@@ -143,7 +159,7 @@ void SpawnChainedHand(const BossAssembly& a, int h) {
             if (link >= 0) Enemies[link].active = 0;
         }
     }
-    const int hand = SpawnEnemy(hand_type, -1, h, OFF_SCREEN, OFF_SCREEN, 0, -1);
+    const int hand = SpawnBeforeBody(hand_type, h, OFF_SCREEN, OFF_SCREEN, -1);
     RecordPart(h, hand);
     if (hand < 0) {
         if (whole) {
@@ -180,8 +196,8 @@ void ClearBossEntry() {
 }
 
 // Spawns the boss of the given number with its parts and records them in the
-// boss-fight globals. Any enemy the full pool refuses is skipped; without a
-// body, BossSlot is -1 and the parts belong to nobody.
+// boss-fight globals. Any enemy a full pool refuses is skipped; only with no
+// free slot at all is there no body: BossSlot is then -1.
 void AssembleBoss(int boss_number) {
     if (boss_number < 1 || boss_number > BOSS_COUNT) return;
     const BossAssembly& a = BOSS_ASSEMBLY[boss_number - 1];
@@ -190,21 +206,21 @@ void AssembleBoss(int boss_number) {
     int body = -1;
     switch (a.order) {
     case PARTS_BODY:
-        for (int k = 0; k < a.part_count; k++) SpawnPart(a, k);
+        for (int k = 0; k < a.part_count; k++) SpawnPart(a, k, true);
         body = SpawnBody(a, -1);
         break;
     case BODY_PARTS:
         body = SpawnBody(a, -1);
-        for (int k = 0; k < a.part_count; k++) SpawnPart(a, k);
+        for (int k = 0; k < a.part_count; k++) SpawnPart(a, k, false);
         break;
     case PARTS_REVERSED_BODY:
-        for (int k = a.part_count - 1; k >= 0; k--) SpawnPart(a, k);
+        for (int k = a.part_count - 1; k >= 0; k--) SpawnPart(a, k, true);
         body = SpawnBody(a, -1);
         break;
     case GUNS_BODY_CORE:
-        for (int k = 1; k < a.part_count; k++) SpawnPart(a, k);
+        for (int k = 1; k < a.part_count; k++) SpawnPart(a, k, true);
         body = SpawnBody(a, -1);
-        SpawnPart(a, 0);
+        SpawnPart(a, 0, false);
         break;
     case SERPENT:
         body = AssembleSerpent(a);
