@@ -54,7 +54,7 @@ constexpr MissileLaunch MissileLaunches[4] = {
 constexpr double MISSILE_GRAVITY = (double)0.4f;
 
 // One shot of a firing pattern, relative to the ship's top-left corner.
-struct ShotSpec {
+struct PatternShot {
     int ox, oy;
     int degrees;
     int power;
@@ -67,7 +67,7 @@ struct WeaponLevel {
     int group, limit;
     int sound;
     int count;
-    ShotSpec shots[4];
+    PatternShot shots[4];
 };
 constexpr WeaponLevel WeaponLevels[15] = {
     // grp lim snd n  shots (x, y, degrees, power, type)
@@ -92,7 +92,7 @@ constexpr WeaponLevel WeaponLevels[15] = {
 struct MissileLevel {
     int limit;
     int count;
-    ShotSpec shots[4];  // degrees and power are 0 and 25 for all
+    PatternShot shots[4];  // degrees and power are 0 and 25 for all
 };
 constexpr MissileLevel MissileLevels[3] = {
     // lim n  shots (x, y, -, -, type)
@@ -106,10 +106,10 @@ int ShotGroup(int type)
     return type < MISSILE_GROUP ? type : MISSILE_GROUP;
 }
 
-void FirePattern(const ShotSpec* shots, int count)
+void FirePattern(const PatternShot* shots, int count)
 {
     for (int i = 0; i < count; i++) {
-        const ShotSpec& s = shots[i];
+        const PatternShot& s = shots[i];
         SpawnPlayerShot(Player.x + s.ox, Player.y + s.oy, s.degrees * PI / 180, s.power, s.type);
     }
 }
