@@ -13,6 +13,7 @@ struct KitState {
     bool closed = false;           // the window was closed or quit requested
     bool paused = false;
     bool audio_open = false;
+    bool cursor_shown = true;
     std::string title = "vorlin2";
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;  // null when frames are not drawn

@@ -117,6 +117,7 @@ int DxLib_Init() {
         return -1;
     }
     Kit.initialised = true;
+    SDL_ShowCursor(Kit.cursor_shown ? SDL_ENABLE : SDL_DISABLE);
     GraphicsInit();
     TextInit();
     SoundInit();
@@ -175,7 +176,8 @@ int ChangeWindowMode(int windowed) {
 }
 
 int SetMouseDispFlag(int flag) {
-    if (Kit.initialised) SDL_ShowCursor(flag ? SDL_ENABLE : SDL_DISABLE);
+    Kit.cursor_shown = flag != FALSE;
+    if (Kit.initialised) SDL_ShowCursor(Kit.cursor_shown ? SDL_ENABLE : SDL_DISABLE);
     return 0;
 }
 
