@@ -1,5 +1,6 @@
 // The per-frame enemy loop: death sequences, scrolling, behaviours, hits by
 // player shots, contact with the ship, leaving the screen and destruction.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -185,11 +186,23 @@ void HitEnemyWithPlayerShots(int index) {
     if (!IsEnemySlot(index)) return;
     Enemy& e = Enemies[index];
     if (e.contact == CONTACT_INTANGIBLE) return;
+    const int n = BoxCount(e);
+    if (n == 0) return;
+    // A shot that misses the rectangle around all boxes misses every box:
+    // one test instead of ten for most shots.
+    Box around = HitBoxRect(e, e.hitboxes[0]);
+    for (int j = 1; j < n; j++) {
+        const Box b = HitBoxRect(e, e.hitboxes[j]);
+        around.left = std::min(around.left, b.left);
+        around.top = std::min(around.top, b.top);
+        around.right = std::max(around.right, b.right);
+        around.bottom = std::max(around.bottom, b.bottom);
+    }
     for (PlayerShot& s : PlayerShots) {
         if (s.active == 0) continue;
         const double sl = s.x + s.hit_x, st = s.y + s.hit_y;
         const Box shot = {sl, st, sl + s.hit_w, st + s.hit_h};
-        const int n = BoxCount(e);
+        if (!Overlaps(around, shot)) continue;
         for (int j = 0; j < n; j++) {
             const HitBox& h = e.hitboxes[j];
             if (!Overlaps(HitBoxRect(e, h), shot)) continue;
