@@ -29,10 +29,10 @@ constexpr int8_t ARMOURED = CONTACT_ARMOURED;
 
 // Decimal constants carry an f: the game stored them in single precision, and
 // they are used widened to double (4.6f is 4.599999904632568).
-// hp is HP(a, b, c) = a·R + b·P + c, with R the rank at spawn and P the spawn
-// parameter; speed SPEED_R(v, n) is v + R div n.
+// Hit points HP(a, b, c) = a·R + b·P + c, with R the rank at spawn and P the
+// spawn parameter; speed SPEED_R(v, n) = v + R div n; "hard" is the hardness.
 const EnemyType EnemyTypes[ENEMY_TYPE_COUNT] = {
-//   beh   img     w     h   hit points              score kind    contact  flags                      hardness alpha speed                   other presets
+//   beh    img     w     h  hit points (a, b, c)    score  kind  contact  flags                         hard alpha  speed                   presets
     {   0,    0,   32,   32, HP(  0,   0,    100),     300, 0,          0, ROT_ANGLE,                       1,  255, SPEED(4.6f),            {}},  // 0
     {   1,    1,   32,   32, HP(  0,   0,      1),       0, 0, INTANGIBLE, FROZEN,                          1,    0, NO_SPEED,               {}},  // 1
     {   2,  100,  257,   98, HP( 50,   0,  15000),  100000, 2,          0, KEEP,                            1,  255, SPEED(1.3f),            {}},  // 2
