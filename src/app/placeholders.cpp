@@ -41,6 +41,7 @@ WEAK int DrawRotaGraph(int, int, double, double, int, int, int) { return 0; }
 WEAK int DrawBox(int, int, int, int, unsigned int, int) { return 0; }
 WEAK int SetDrawBlendMode(int, int) { return 0; }
 WEAK int SetDrawBright(int, int, int) { return 0; }
+WEAK unsigned int GetColor(int, int, int) { return 0; }
 WEAK int SetFontSize(int) { return 0; }
 WEAK int SetFontThickness(int) { return 0; }
 WEAK int ChangeFont(const char*, int) { return 0; }
