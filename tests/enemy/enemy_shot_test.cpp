@@ -364,6 +364,36 @@ TEST_F(ShotWorld, DrawingStaysInsideTheShotsImageSlot)
     EXPECT_EQ(g_rota_scales, (std::vector<double>{1.0, 1.0}));  // half-transparent: scale not applied
 }
 
+// Every type with hostile spawn values (as a stage file or a boss formula can
+// produce them) flies, draws and ends without leaving its tables.
+TEST_F(ShotWorld, EveryTypeSurvivesHostileValues)
+{
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+    const double values[] = {0, 3, -2, 1e300, -1e300, inf, -inf, nan};
+    const SceneDrawOps saved = SceneDraw;
+    SceneDraw.rota = RecordRota;
+    Player.enabled = 1;
+    Player.x = 300;
+    Player.y = 220;
+    Player.armour = 1000000;
+    for (double v : values) {
+        ClearEnemyShots();
+        for (int type = 0; type < SHOT_TYPE_COUNT; type++) {
+            SpawnEnemyShot(type, 320, 240, v, v);
+            SpawnEnemyShot(type, v, v, 2, 1);
+        }
+        for (int f = 0; f < 200; f++) {
+            Player.armour_cooldown = 0;
+            UpdateEnemyShots();
+            g_rota_handles.clear();
+            DrawEnemyShots();
+        }
+        for (const EnemyShot& s : EnemyShots) ASSERT_TRUE(s.active == 0 || s.active == 1);
+    }
+    SceneDraw = saved;
+}
+
 TEST(PixelOf, TruncatesAndClampsEveryReal)
 {
     constexpr double inf = std::numeric_limits<double>::infinity();
