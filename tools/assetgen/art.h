@@ -23,3 +23,6 @@ const char* WorldNameJp(int world);     // Japanese
 // Names of the 28 bosses, for the warnings (Japanese and English).
 const char* BossNameJp(int boss);
 const char* BossNameEn(int boss);
+
+// File of an enemy image slot under data/ ("img/enemy/12.png", "img/enemy/boss3_1.png", ...).
+std::string EnemySlotFile(int slot);

@@ -221,3 +221,20 @@ const BossName BOSS_NAMES[29] = {
 
 const char* BossNameJp(int boss) { return boss >= 1 && boss <= 28 ? BOSS_NAMES[boss].jp : ""; }
 const char* BossNameEn(int boss) { return boss >= 1 && boss <= 28 ? BOSS_NAMES[boss].en : ""; }
+
+std::string EnemySlotFile(int slot) {
+    // boss number -> number of part pictures, first slot
+    static const int PARTS[29] = {0, 4, 3, 2, 7, 7, 5, 5, 9, 3, 2, 2, 1, 4, 4, 2, 2, 3, 7, 1, 1, 1, 4, 3, 1, 5, 0, 0, 0};
+    static const char* MID[6] = {"boss_m0", "boss_m1", "boss_m2", "boss_m3", "boss_m4", "boss_m4_1"};
+    if (slot >= 0 && slot < 76) return "img/enemy/" + std::to_string(slot) + ".png";
+    if (slot >= 216 && slot < 222) return std::string("img/enemy/") + MID[slot - 216] + ".png";
+    int first = 100;
+    for (int b = 1; b <= 28; b++) {
+        if (slot >= first && slot <= first + PARTS[b]) {
+            int k = slot - first;
+            return "img/enemy/boss" + std::to_string(b) + (k ? "_" + std::to_string(k) : "") + ".png";
+        }
+        first += PARTS[b] + 1;
+    }
+    return "";
+}

@@ -156,32 +156,58 @@ void Core(cairo_t* cr, double cx, double cy, double r, Rgb c) {
     cairo_set_source(cr, s);
     cairo_fill(cr);
     cairo_pattern_destroy(s);
+    bool big = r > 9;
+    if (big) {
+        // segmented housing: dark slots between armoured segments
+        cairo_set_line_width(cr, std::max(1.0, r * 0.06));
+        SetColour(cr, pal::OUTLINE, 0.8);
+        for (int k = 0; k < 8; k++) {
+            double a = k * M_PI / 4 + M_PI / 8;
+            cairo_move_to(cr, cx + std::cos(a) * r * 0.8, cy + std::sin(a) * r * 0.8);
+            cairo_line_to(cr, cx + std::cos(a) * r * 1.08, cy + std::sin(a) * r * 1.08);
+        }
+        cairo_stroke(cr);
+    }
     // glowing lens
-    double lr = r * 0.86;
-    cairo_pattern_t* g = cairo_pattern_create_radial(cx - lr * 0.25, cy - lr * 0.25, lr * 0.05, cx, cy, lr);
+    double lr = big ? r * 0.76 : r * 0.86;
+    cairo_arc(cr, cx, cy, lr + 0.8, 0, 2 * M_PI);
+    SetColour(cr, pal::OUTLINE, 0.9);
+    cairo_fill(cr);
+    cairo_pattern_t* g = cairo_pattern_create_radial(cx - lr * 0.2, cy - lr * 0.2, lr * 0.03, cx, cy, lr);
     AddStop(g, 0.0, pal::CORE_HOT);
-    AddStop(g, 0.35, Lighter(c, 0.25));
-    AddStop(g, 0.8, c);
-    AddStop(g, 1.0, Darker(c, 0.55));
+    AddStop(g, big ? 0.18 : 0.35, Lighter(c, 0.3));
+    AddStop(g, big ? 0.55 : 0.8, c);
+    AddStop(g, 1.0, Darker(c, 0.65));
     cairo_arc(cr, cx, cy, lr, 0, 2 * M_PI);
     cairo_set_source(cr, g);
     cairo_fill(cr);
     cairo_pattern_destroy(g);
-    // target rings
+    // target rings and cross ticks
     if (r >= 5) {
-        cairo_set_line_width(cr, std::max(0.8, r * 0.09));
-        SetColour(cr, Darker(c, 0.6), 0.75);
+        cairo_set_line_width(cr, std::max(0.8, r * 0.06));
+        SetColour(cr, Darker(c, 0.7), 0.7);
         cairo_arc(cr, cx, cy, lr * 0.62, 0, 2 * M_PI);
         cairo_stroke(cr);
-        if (r >= 9) {
-            cairo_arc(cr, cx, cy, lr * 0.3, 0, 2 * M_PI);
+        if (big) {
+            cairo_arc(cr, cx, cy, lr * 0.88, 0, 2 * M_PI);
+            cairo_stroke(cr);
+            for (int k = 0; k < 4; k++) {
+                double a = k * M_PI / 2;
+                cairo_move_to(cr, cx + std::cos(a) * lr * 0.7, cy + std::sin(a) * lr * 0.7);
+                cairo_line_to(cr, cx + std::cos(a) * lr * 0.98, cy + std::sin(a) * lr * 0.98);
+            }
             cairo_stroke(cr);
         }
     }
     // glint
-    cairo_arc(cr, cx - lr * 0.38, cy - lr * 0.38, std::max(0.7, lr * 0.16), 0, 2 * M_PI);
+    cairo_arc(cr, cx - lr * 0.38, cy - lr * 0.38, std::max(0.7, lr * (big ? 0.1 : 0.16)), 0, 2 * M_PI);
     SetColour(cr, pal::WHITE, 0.9);
     cairo_fill(cr);
+    if (big) {
+        Ellipse(cr, cx - lr * 0.2, cy - lr * 0.55, lr * 0.35, lr * 0.12);
+        SetColour(cr, pal::WHITE, 0.3);
+        cairo_fill(cr);
+    }
 }
 
 void CoreBox(cairo_t* cr, double x, double y, double w, double h, Rgb c) {
@@ -218,14 +244,7 @@ void CoreBox(cairo_t* cr, double x, double y, double w, double h, Rgb c) {
             }
         }
         cairo_stroke(cr);
-        double ends = std::min(r, len / 4);
-        if (horiz) {
-            Core(cr, x + ends, y + h / 2, ends * 0.9, c);
-            Core(cr, x + w - ends, y + h / 2, ends * 0.9, c);
-        } else {
-            Core(cr, x + w / 2, y + ends, ends * 0.9, c);
-            Core(cr, x + w / 2, y + h - ends, ends * 0.9, c);
-        }
+        if (r >= 5) Core(cr, x + w / 2, y + h / 2, r * 0.95, c);
         return;
     }
     Core(cr, x + w / 2, y + h / 2, r * 0.92, c);
@@ -495,7 +514,7 @@ void SavePng(Canvas& c, const std::string& relpath) {
     }
     std::lock_guard<std::mutex> lock(OutMutex);
     Written++;
-    if (Out.keep_for_sheet && relpath.find(Out.filter) != std::string::npos) {
+    if (Out.keep_for_sheet) {
         Kept.push_back({relpath, c.surface});
         c.surface = nullptr;
     }
@@ -512,4 +531,86 @@ void SaveBytes(const std::string& relpath, const std::vector<uint8_t>& bytes) {
     if (f) ok = (std::fclose(f) == 0) && ok;
     if (!ok || std::rename(tmp.c_str(), path.c_str()) != 0)
         std::fprintf(stderr, "assetgen: cannot write %s\n", path.c_str());
+}
+
+// ---- Pixel images and noise ------------------------------------------------------
+Image::Image(int width, int height) : w(width), h(height), px(size_t(width) * height * 4, 0.0f) {}
+
+void Image::Put(int x, int y, Rgb c, double a) {
+    if (x < 0 || y < 0 || x >= w || y >= h) return;
+    float* p = &px[(size_t(y) * w + x) * 4];
+    p[0] = float(c.r);
+    p[1] = float(c.g);
+    p[2] = float(c.b);
+    p[3] = float(a);
+}
+
+void Image::Over(int x, int y, Rgb c, double a) {
+    if (x < 0 || y < 0 || x >= w || y >= h || a <= 0) return;
+    float* p = &px[(size_t(y) * w + x) * 4];
+    double da = p[3], oa = a + da * (1 - a);
+    if (oa <= 0) return;
+    for (int k = 0; k < 3; k++) {
+        double src = k == 0 ? c.r : k == 1 ? c.g : c.b;
+        p[k] = float((src * a + p[k] * da * (1 - a)) / oa);
+    }
+    p[3] = float(oa);
+}
+
+Rgb Image::At(int x, int y) const {
+    const float* p = &px[(size_t(y) * w + x) * 4];
+    return {p[0], p[1], p[2]};
+}
+
+Canvas Image::ToCanvas() const {
+    Canvas c = NewCanvas(w, h);
+    cairo_surface_flush(c.surface);
+    unsigned char* data = cairo_image_surface_get_data(c.surface);
+    int stride = cairo_image_surface_get_stride(c.surface);
+    for (int y = 0; y < h; y++) {
+        uint32_t* row = reinterpret_cast<uint32_t*>(data + size_t(y) * stride);
+        for (int x = 0; x < w; x++) {
+            const float* p = &px[(size_t(y) * w + x) * 4];
+            double a = std::clamp(double(p[3]), 0.0, 1.0);
+            auto ch = [a](float v) { return uint32_t(std::lround(std::clamp(double(v), 0.0, 1.0) * a * 255.0)); };
+            row[x] = (uint32_t(std::lround(a * 255.0)) << 24) | (ch(p[0]) << 16) | (ch(p[1]) << 8) | ch(p[2]);
+        }
+    }
+    cairo_surface_mark_dirty(c.surface);
+    return c;
+}
+
+static double LatticeValue(int x, int y, uint32_t seed) {
+    uint32_t h = uint32_t(x) * 374761393u + uint32_t(y) * 668265263u + seed * 2246822519u;
+    h = (h ^ (h >> 13)) * 1274126177u;
+    h ^= h >> 16;
+    return (h & 0xffffff) / double(0xffffff);
+}
+
+double Noise(double x, double y, int period_x, int period_y, uint32_t seed) {
+    double fx = std::floor(x), fy = std::floor(y);
+    int ix = int(fx), iy = int(fy);
+    double tx = x - fx, ty = y - fy;
+    tx = tx * tx * (3 - 2 * tx);
+    ty = ty * ty * (3 - 2 * ty);
+    auto wrap = [](int v, int p) { return p > 0 ? ((v % p) + p) % p : v; };
+    int x0 = wrap(ix, period_x), x1 = wrap(ix + 1, period_x);
+    int y0 = wrap(iy, period_y), y1 = wrap(iy + 1, period_y);
+    double a = LatticeValue(x0, y0, seed), b = LatticeValue(x1, y0, seed);
+    double c = LatticeValue(x0, y1, seed), d = LatticeValue(x1, y1, seed);
+    return (a + (b - a) * tx) + ((c + (d - c) * tx) - (a + (b - a) * tx)) * ty;
+}
+
+double Fbm(double x, double y, int period_x, int period_y, int octaves, uint32_t seed) {
+    double sum = 0, amp = 0.5, norm = 0;
+    for (int o = 0; o < octaves; o++) {
+        sum += amp * Noise(x, y, period_x, period_y, seed + o * 101);
+        norm += amp;
+        x *= 2;
+        y *= 2;
+        period_x *= 2;
+        period_y *= 2;
+        amp *= 0.5;
+    }
+    return sum / norm;
 }

@@ -136,3 +136,22 @@ struct KeptPicture {
 };
 std::vector<KeptPicture>& KeptPictures();
 int PicturesWritten();
+
+// ---- Pixel images and noise ------------------------------------------------------
+// A straight-alpha float image for pictures made pixel by pixel.
+struct Image {
+    int w, h;
+    std::vector<float> px;  // r, g, b, a per pixel
+    Image(int width, int height);
+    void Put(int x, int y, Rgb c, double a = 1.0);
+    void Over(int x, int y, Rgb c, double a);  // alpha-blend on top
+    Rgb At(int x, int y) const;
+    // Converts to a Cairo canvas (the image is then free to reuse).
+    Canvas ToCanvas() const;
+};
+// Smooth value noise in [0, 1] on a lattice of unit cells, repeating every
+// period_x cells across and period_y down (0 = no repeat).
+double Noise(double x, double y, int period_x, int period_y, uint32_t seed);
+// Fractal sum of `octaves` noise layers, each twice as fine; the periods
+// double with them so the sum repeats like the first layer.
+double Fbm(double x, double y, int period_x, int period_y, int octaves, uint32_t seed);
