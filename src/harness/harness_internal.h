@@ -1,6 +1,7 @@
 // Pieces of the command line kept apart from the frame loop, so that they can
 // be tried on their own: option parsing, input scripts, the autopilot.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -61,6 +62,18 @@ std::string FormatHeldKeys(const HeldKeys& held);
 
 // Fills a 256-byte scan-code buffer from a key mask.
 void HeldKeysToBuffer(const HeldKeys& held, uint8_t keys[256]);
+
+// The records hashed field by field, for the test that every field is in.
+enum { HR_PLAYER_SHOT, HR_BOMB_BLAST, HR_ITEM, HR_ENEMY, HR_ENEMY_SHOT, HR_EFFECT,
+       HR_STAGE_EVENT, HR_SCROLL, HR_BOSS_PART, HR_COUNT };
+struct FieldSink {
+    void (*take)(FieldSink& sink, const void* field, size_t size, size_t align);
+    uint64_t value;           // the sink's own running value (the hash)
+};
+// Hands every hashed field of the first record of that kind to the sink;
+// gives the record's address, size and alignment.
+void VisitHashedRecord(int record, FieldSink& sink, const void** base, size_t* size,
+                       size_t* align);
 
 // The autopilot: the keys it holds in this frame, from the game state alone.
 HeldKeys AutopilotKeys();
