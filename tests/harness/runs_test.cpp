@@ -144,6 +144,22 @@ TEST(Autopilot, ConfirmsTheScreensFromTheTitleIntoTheStage) {
     EXPECT_GT(std::stoi(JsonValue(json, "event_frame")), 300);
 }
 
+TEST(Runs, PracticeStartsTheStageAtTheLevelWithoutTouchingTheSave) {
+    std::string dir = FreshDir();
+    std::string err;
+    ASSERT_EQ(RunGame(dir, {"--headless", "--stage", "3", "--level", "2", "--frames", "20",
+                            "--state-json", "s.json"}, &err), 0) << err;
+    std::string json = ReadFile(dir + "/s.json");
+    EXPECT_EQ(JsonValue(json, "func_state"), "200");
+    EXPECT_EQ(JsonValue(json, "stage"), "3");
+    EXPECT_EQ(JsonValue(json, "level"), "2");
+    // The save written at start-up keeps its defaults: level 0, no game counted.
+    std::string save = ReadFile(dir + "/savedata.sav");
+    ASSERT_EQ(save.size(), 3072u);
+    EXPECT_EQ(save.substr(384, 4), std::string(4, '\0'));   // level
+    EXPECT_EQ(save.substr(1020, 4), std::string(4, '\0'));  // games started
+}
+
 TEST(Runs, ScreenshotIsA640By480Png) {
     std::string dir = FreshDir();
     std::string err;
