@@ -49,6 +49,7 @@ TEST_F(BossBlocks, PartTestsTellLostFromDestroyed) {
         EXPECT_EQ(PartAlive(k), c.alive);
         EXPECT_EQ(PartDestroyed(k), c.destroyed);
         EXPECT_EQ(PartGone(2), c.gone);
+        EXPECT_EQ(LivePart(2), c.alive ? slot : -1);
     }
 }
 
@@ -66,7 +67,13 @@ TEST_F(BossBlocks, PartTestsTakeAnySlotOrEntry) {
     }
     BossPartCount = 99;  // beyond the 16 entries
     EXPECT_EQ(PartSlot(40), -1);
+    EXPECT_EQ(LivePart(40), -1);
     SetPartsContact(2);  // reads no entry beyond the table
+    SetPartFree(40, 1);  // writes none either
+    SetPartFree(-1, 1);
+    BossPartCount = 3;
+    SetPartFree(2, 1);
+    EXPECT_EQ(BossParts[2].free, 1);
 }
 
 TEST_F(BossBlocks, PartBossIsTheLiveBodyOfTheFight) {
@@ -135,7 +142,22 @@ TEST_F(BossBlocks, PatternsWithFullPoolsDoNothing) {
     FireRing(0, 1, 1, 1, 16, 0);
     FireAimedFan(0, 1, 1, 1, {0, 20});
     EXPECT_EQ(FireCone(0, 1, 1, 1, 150, 60), -1);
+    EXPECT_EQ(FireLobbed(31, 1, 1, -2, -3), -1);  // no write into a shot
+    EXPECT_EQ(FireGlider(6, 1, 1, 2, PI, 300, 100), -1);
     EXPECT_EQ(CountEnemies(8), 0);
+}
+
+TEST_F(BossBlocks, LobbedAndGlidingShotsGetTheirVelocityOrDestination) {
+    const int lob = FireLobbed(31, 100, 200, -2.5, -1.25);
+    ASSERT_GE(lob, 0);
+    EXPECT_EQ(EnemyShots[lob].speed, 0);
+    EXPECT_EQ(EnemyShots[lob].dx, -2.5);
+    EXPECT_EQ(EnemyShots[lob].dy, -1.25);
+    const int glide = FireGlider(6, 100, 200, 3, PI, 300, 120);
+    ASSERT_GE(glide, 0);
+    EXPECT_EQ(EnemyShots[glide].fwork[2], 300);
+    EXPECT_EQ(EnemyShots[glide].fwork[3], 120);
+    EXPECT_EQ(EnemyShots[glide].angle, PI);
 }
 
 TEST_F(BossBlocks, ShotPatternHeadings) {

@@ -35,6 +35,16 @@ bool PartGone(int k) {
     return !IsEnemyActive(PartSlot(k));
 }
 
+int LivePart(int k) {
+    const int slot = PartSlot(k);
+    return PartAlive(slot) ? slot : -1;
+}
+
+void SetPartFree(int k, int free) {
+    if (k < 0 || k >= BossPartCount || k >= BOSS_PART_MAX) return;
+    BossParts[k].free = free;
+}
+
 int PartBoss(int index) {
     if (!IsEnemySlot(index)) return -1;
     const int boss = Enemies[index].parent;
@@ -71,6 +81,22 @@ void FireRing(int type, double x, double y, double speed, int count, double star
 int FireCone(int type, double x, double y, double speed, int base, int spread) {
     const int d = base + GetRand(spread);
     return SpawnEnemyShot(type, x, y, speed, Radians(d));
+}
+
+int FireLobbed(int type, double x, double y, double dx, double dy) {
+    const int s = SpawnEnemyShot(type, x, y, 0, 0);
+    if (s < 0) return s;
+    EnemyShots[s].dx = dx;
+    EnemyShots[s].dy = dy;
+    return s;
+}
+
+int FireGlider(int type, double x, double y, double speed, double angle, double dest_x, double dest_y) {
+    const int s = SpawnEnemyShot(type, x, y, speed, angle);
+    if (s < 0) return s;
+    EnemyShots[s].fwork[2] = dest_x;
+    EnemyShots[s].fwork[3] = dest_y;
+    return s;
 }
 
 void QuadBurst(double px, double py) { Burst(px, py, {90, 270, 45, 315}); }

@@ -69,6 +69,10 @@ int PartSlot(int k);
 // bosses that must move on once a part is destroyed whatever becomes of its
 // slot afterwards.
 bool PartGone(int k);
+// Slot of PART k when it is PartAlive, else −1: the part a boss may drive.
+int LivePart(int k);
+// Pins PART k to the boss (0) or lets it move by itself (1).
+void SetPartFree(int k, int free);
 // The boss the part in `index` belongs to, when that boss is the live body
 // of the running fight; −1 otherwise (a part an events file spawned alone).
 int PartBoss(int index);
@@ -98,6 +102,13 @@ void FireAimedFan(int type, double x, double y, double speed, std::initializer_l
 void FireRing(int type, double x, double y, double speed, int count, double start);
 // Random cone: one shot at base + GetRand(spread) whole degrees.
 int FireCone(int type, double x, double y, double speed, int base, int spread);
+
+// Lobbed shot: spawned at speed 0, then given the velocity (dx, dy) (shot
+// types 31 and 34). Draw random components into locals first, in order.
+int FireLobbed(int type, double x, double y, double dx, double dy);
+// Wall shot (type 6): glides to (dest_x, dest_y), then flies on at its speed
+// and heading.
+int FireGlider(int type, double x, double y, double speed, double angle, double dest_x, double dest_y);
 
 // A released enemy: item −1; speed −1 keeps the type's own speed.
 inline int Release(int type, double x, double y, double angle, double speed) {
