@@ -2,8 +2,6 @@
 // of the screen and cycles through a five-way fan, a swarm of divers with
 // escort bursts, and aimed shots with drifting mines, a pause between each.
 // Its four hull pieces are pinned to it and change nothing in its fight.
-#include <cmath>
-
 #include "enemy/bosses/boss_framework.h"
 
 namespace {
@@ -30,11 +28,6 @@ constexpr int PAUSE_FRAMES = 180;
 constexpr int FAN_FRAMES = 450;
 constexpr int SWARM_FRAMES = 450;
 constexpr int MINES_FRAMES = 660;
-
-// Moves on to `next` once the phase has lasted more than `frames`.
-void EndAfter(Enemy& e, int frames, int next) {
-    if (e.frame > frames) EnterState(e, next);
-}
 
 // Every 45 frames five shots from the bow, straight at the left edge and
 // 20° and 40° above and below.

@@ -29,6 +29,13 @@ inline void EnterState(Enemy& e, int k) {
     e.frame = 0;
 }
 
+// Enters phase `next` once the phase has lasted more than `frames`. A phase
+// does its frame's work first and tests its end after it (unless it says
+// otherwise), so one that ends at frame > n also works frame n + 1.
+inline void EndAfter(Enemy& e, int frames, int next) {
+    if (e.frame > frames) EnterState(e, next);
+}
+
 // "Every n frames" of a counter (frame or timer): on multiples of n. The
 // period is at least one frame whatever the rank does to it.
 inline bool Every(int32_t counter, int n) { return counter % Period(n) == 0; }

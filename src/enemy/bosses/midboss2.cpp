@@ -55,11 +55,11 @@ void MidBoss2(int index) {
         break;
     case FANS:
         Bobber_Fans(e);
-        if (e.frame > FANS_FRAMES) EnterState(e, WAIT);
+        EndAfter(e, FANS_FRAMES, WAIT);
         break;
     case STREAM:
         Bobber_Stream(e);
-        if (e.frame > STREAM_FRAMES) EnterState(e, WAIT);
+        EndAfter(e, STREAM_FRAMES, WAIT);
         break;
     }
     Bobber_Drift(index);

@@ -71,10 +71,10 @@ void MidBoss3(int index) {
         break;
     case SPRAY:
         Hopper_Spray(e);
-        if (e.frame > SPRAY_FRAMES) EnterState(e, REST);
+        EndAfter(e, SPRAY_FRAMES, REST);
         break;
     case REST:
-        if (e.frame > REST_FRAMES) EnterState(e, CHOOSE_HOP);
+        EndAfter(e, REST_FRAMES, CHOOSE_HOP);
         break;
     }
 }

@@ -87,10 +87,10 @@ void MidBoss5(int index) {
         break;
     case RINGS:
         Tracker_Rings(e);
-        if (e.frame > RINGS_FRAMES) EnterState(e, RESUME);
+        EndAfter(e, RINGS_FRAMES, RESUME);
         break;
     case RESUME:
-        if (e.frame > RESUME_FRAMES) EnterState(e, CHOOSE_ROW);
+        EndAfter(e, RESUME_FRAMES, CHOOSE_ROW);
         break;
     }
     Tracker_Animate(e);
