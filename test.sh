@@ -25,12 +25,11 @@ if [ -n "$(ls fuzz/*_fuzz.cpp 2>/dev/null)" ]; then
         name=$(basename "$src" .cpp)
         corpus="build/fuzz/corpus-$name"
         mkdir -p "$corpus"
-        seeds="fuzz/seeds/${name%_fuzz}"
-        args=("$corpus")
-        [ -d "$seeds" ] && args+=("$seeds")
+        # Seeds: the test fixtures and the game's own stage files.
+        args=("$corpus" tests/fixtures data/map)
         echo "-- $name"
         SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \
-            "build/fuzz/$name" -max_total_time="${FUZZ_SECONDS:-20}" -print_final_stats=1 "${args[@]}" 2>&1 | tail -n 3
+            "build/fuzz/fuzz/$name" -max_total_time="${FUZZ_SECONDS:-20}" -print_final_stats=1 "${args[@]}" 2>&1 | tail -n 3
         [ "${PIPESTATUS[0]}" -eq 0 ] || { echo "fuzz target $name failed"; exit 1; }
     done
 fi

@@ -34,12 +34,10 @@ int GameMain() {
         SoundStep();
         WaitFrame();
         int end = HarnessEndFrame();
+        if (end >= 0) status = end;
         if (KeyState[KEY_INPUT_ESCAPE] == 1) break;  // this frame is not shown
         ScreenFlip();
-        if (end >= 0) {
-            status = end;
-            break;
-        }
+        if (end >= 0) break;
     }
     HarnessShutdown();
     DxLib_End();

@@ -478,7 +478,7 @@ int EvaluateHitPoints(const RankValue& v, int rank, int param) {
 void ApplyPreset(Enemy& e, const Preset& p, int param) {
     switch (p.field) {
     case P_NONE: break;
-    case P_ANGLE_DEG: e.angle = p.value * PI / 180; break;
+    case P_ANGLE_DEG: e.angle = p.value * (PI / 180); break;
     case P_ANGLE: e.angle = p.value; break;
     case P_ROTATION: e.rotation = p.value; break;
     case P_SCALE: e.scale = p.value; break;
@@ -535,7 +535,7 @@ void ApplyEnemyType(int type, int index, int param) {
     if (t.flags & TF_ROT_ANGLE) e.rotation = e.angle;
     if (t.flags & TF_ROT_RANDOM) {
         int degrees = GetRand(359);
-        e.rotation = degrees * PI / 180;
+        e.rotation = degrees * (PI / 180);
     }
     if (t.flags & TF_ANIM_RANDOM) e.anim = GetRand(3);
 

@@ -10,7 +10,7 @@
 inline int Rank() { return GameProgress.rank; }
 
 // Degrees to the game's radians.
-inline double Deg(double degrees) { return degrees * PI / 180; }
+inline double Deg(double degrees) { return degrees * (PI / 180); }  // 235° gives 4.101523742186683
 
 // One shot from (x, y) aimed at the player's centre.
 inline void FireAimed(int type, double x, double y, double speed) {

@@ -110,7 +110,7 @@ void FirePattern(const PatternShot* shots, int count)
 {
     for (int i = 0; i < count; i++) {
         const PatternShot& s = shots[i];
-        SpawnPlayerShot(Player.x + s.ox, Player.y + s.oy, s.degrees * PI / 180, s.power, s.type);
+        SpawnPlayerShot(Player.x + s.ox, Player.y + s.oy, s.degrees * (PI / 180), s.power, s.type);
     }
 }
 

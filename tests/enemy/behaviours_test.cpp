@@ -8,7 +8,7 @@
 
 namespace {
 
-double Deg(double degrees) { return degrees * PI / 180; }
+double Deg(double degrees) { return degrees * (PI / 180); }
 
 class Behaviours : public EnemyWorld {
 protected:

@@ -192,7 +192,7 @@ TEST_F(EnemyPool, TypeRowPresets) {
     EXPECT_EQ(Enemies[i].scale, static_cast<double>(0.01f));
     EXPECT_EQ(SoundRequests[42], 1);
     i = SpawnEnemy(168, -1, 0, 10, 100, 0, 0);
-    EXPECT_EQ(Enemies[i].angle, 260 * PI / 180);
+    EXPECT_EQ(Enemies[i].angle, 260 * (PI / 180));
     i = SpawnEnemy(146, -1, 0, 10, 100, 0, 0);
     EXPECT_EQ(Enemies[i].alpha, 0);
     EXPECT_EQ(Enemies[i].rotation, 3 * PI / 2);

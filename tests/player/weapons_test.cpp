@@ -91,9 +91,9 @@ TEST_F(Weapons, PatternPositionsAndAngles)
     // (32, 10, 3°), (32, -2, 357°), (32, 4, 0°) from the ship's corner.
     EXPECT_EQ(PlayerShots[0].x, 232);
     EXPECT_EQ(PlayerShots[0].y, 210);
-    EXPECT_EQ(PlayerShots[0].angle, 3 * PI / 180);
+    EXPECT_EQ(PlayerShots[0].angle, 3 * (PI / 180));
     EXPECT_EQ(PlayerShots[1].y, 198);
-    EXPECT_EQ(PlayerShots[1].angle, 357 * PI / 180);
+    EXPECT_EQ(PlayerShots[1].angle, 357 * (PI / 180));
     EXPECT_EQ(PlayerShots[1].rotation, PlayerShots[1].angle);
     EXPECT_EQ(PlayerShots[2].power, 16);
     EXPECT_EQ(PlayerShots[2].life, 3);
