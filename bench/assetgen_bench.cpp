@@ -51,7 +51,7 @@ void Generate(benchmark::State& state, const char* only) {
         state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
     }
     state.counters["cpu_s"] = cpu / double(state.iterations());
-    std::system((std::string("rm -rf ") + dir).c_str());
+    if (std::system((std::string("rm -rf ") + dir).c_str()) != 0) state.counters["cleanup_failed"] = 1;
 }
 
 void BM_Everything(benchmark::State& s) { Generate(s, ""); }

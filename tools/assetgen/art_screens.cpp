@@ -377,7 +377,7 @@ void MainFrame() {
         Well(cr, gx[k] - 2, 2, 30, 36);
         for (int i = 0; i < 8; i++) {
             cairo_rectangle(cr, gx[k], 32 - 4 * i, 26, 3);
-            SetColour(cr, Hex(0x2a3248), 0.9);
+            SetColour(cr, Hex(0x1c2232), 0.95);
             cairo_fill(cr);
         }
         TextStyle nl = label;

@@ -210,10 +210,43 @@ void Core(cairo_t* cr, double cx, double cy, double r, Rgb c) {
     }
 }
 
+// A recessed dark panel with vent slits lit from inside.
+static void VentPanel(cairo_t* cr, double x, double y, double w, double h, Rgb c, bool round) {
+    if (round) Ellipse(cr, x + w / 2, y + h / 2, w / 2, h / 2);
+    else RoundRect(cr, x, y, w, h, std::min(6.0, std::min(w, h) * 0.2));
+    cairo_path_t* path = cairo_copy_path(cr);
+    SetColour(cr, pal::OUTLINE, 0.95);
+    cairo_set_line_width(cr, 2.4);
+    cairo_stroke_preserve(cr);
+    cairo_pattern_t* g = cairo_pattern_create_linear(x, y, x, y + h);
+    AddStop(g, 0, Hex(0x1a1820));
+    AddStop(g, 1, Hex(0x3a3644));
+    cairo_set_source(cr, g);
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
+    cairo_save(cr);
+    cairo_append_path(cr, path);
+    cairo_clip(cr);
+    bool horiz = w >= h;
+    double len = horiz ? h : w;
+    int n = std::max(2, int(len / 6));
+    for (int i = 0; i < n; i++) {
+        double t = (i + 0.5) * len / n;
+        if (horiz) RoundRect(cr, x + 3, y + t - 1.2, w - 6, 2.4, 1.2);
+        else RoundRect(cr, x + t - 1.2, y + 3, 2.4, h - 6, 1.2);
+        SetColour(cr, Darker(c, 0.35), 0.55);
+        cairo_fill(cr);
+    }
+    Glow(cr, x + w / 2, y + h / 2, std::max(w, h) * 0.55, c, 0.35);
+    cairo_restore(cr);
+    cairo_path_destroy(path);
+}
+
 void CoreBox(cairo_t* cr, double x, double y, double w, double h, Rgb c) {
-    double r = std::min(w, h) / 2;
-    if (std::max(w, h) > std::min(w, h) * 1.8) {
-        // a long slot: a glowing strip in a dark frame, with lens ends
+    double sh = std::min(w, h), lg = std::max(w, h);
+    double r = sh / 2;
+    if (lg > sh * 1.8 && sh <= 12) {
+        // a thin slot: a glowing strip in a dark frame
         RoundRect(cr, x - 1, y - 1, w + 2, h + 2, r * 0.7);
         SetColour(cr, pal::OUTLINE, 0.95);
         cairo_fill(cr);
@@ -228,13 +261,11 @@ void CoreBox(cairo_t* cr, double x, double y, double w, double h, Rgb c) {
         cairo_set_source(cr, g);
         cairo_fill(cr);
         cairo_pattern_destroy(g);
-        // segment ticks so it reads as a target strip
         SetColour(cr, Darker(c, 0.65), 0.7);
         cairo_set_line_width(cr, 1);
-        double len = horiz ? w : h;
-        int n = int(len / std::max(6.0, r * 1.6));
+        int n = int(lg / std::max(6.0, r * 1.6));
         for (int i = 1; i < n; i++) {
-            double t = len * i / n;
+            double t = lg * i / n;
             if (horiz) {
                 cairo_move_to(cr, x + t, y + 1.5);
                 cairo_line_to(cr, x + t, y + h - 1.5);
@@ -244,7 +275,12 @@ void CoreBox(cairo_t* cr, double x, double y, double w, double h, Rgb c) {
             }
         }
         cairo_stroke(cr);
-        if (r >= 5) Core(cr, x + w / 2, y + h / 2, r * 0.95, c);
+        return;
+    }
+    if (lg > sh * 1.5 || sh > 44) {
+        // a large opening: a vented housing with the core in its middle
+        VentPanel(cr, x, y, w, h, c, lg <= sh * 1.5);
+        Core(cr, x + w / 2, y + h / 2, std::min(r * 0.85, 13.0 + sh * 0.08), c);
         return;
     }
     Core(cr, x + w / 2, y + h / 2, r * 0.92, c);

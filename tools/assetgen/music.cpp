@@ -212,9 +212,12 @@ std::vector<MelNote> Compose(const Section& sec, Rng& rng, int low, int high) {
     // the motif: two bars of rhythm and a contour
     int r1 = rng.Below(RHYTHM_COUNT), r2 = rng.Below(RHYTHM_COUNT);
     std::vector<int> contour;
-    for (int i = 0; i < 16; i++) contour.push_back(rng.Below(5) - 2);
+    // mostly steps, some leaps of a third, few repeated notes
+    const int STEPS[8] = {1, -1, 1, -1, 2, -2, 1, 0};
+    for (int i = 0; i < 16; i++) contour.push_back(STEPS[rng.Below(8)]);
     int answer_rhythm = rng.Below(RHYTHM_COUNT);
     int deg = (low + high) / 2;
+    int repeats = 0;
     for (int bar = 0; bar < sec.bars; bar++) {
         int in_phrase = bar % 8;
         int chord = sec.chords[bar % sec.chords.size()];
@@ -247,8 +250,17 @@ std::vector<MelNote> Compose(const Section& sec, Rng& rng, int low, int high) {
                 }
                 target = best;
             }
+            // turn back at the edges of the range instead of jumping an octave
+            if (target > high) target = high - (target - high);
+            if (target < low) target = low + (low - target);
             while (target > high) target -= 7;
             while (target < low) target += 7;
+            // no more than two equal notes in a row
+            repeats = target == deg ? repeats + 1 : 0;
+            if (repeats >= 2 && !(cadence && k + 1 == onsets.size())) {
+                target += target < high ? 1 : -1;
+                repeats = 0;
+            }
             deg = target;
             double len = (next - s) / 4.0;
             if (!cadence && rng.Uni() < 0.25) len *= 0.6;  // some detached notes
@@ -387,6 +399,7 @@ Track Render(const Plan& pl) {
         int low = 2, high = 10;  // scale degrees of the lead's range
         std::vector<MelNote> mel = Compose(sec, mr, low, high);
         int lead_root = Fit(pl.root, 58) + 12 * sec.lead_octave;
+        }
         int pad_root = Fit(pl.root, 52), bass_root = Fit(pl.root, 36), arp_root = Fit(pl.root, 64);
         if (pl.style == 4) {
             // the jingle: a fanfare figure instead of a composed line
@@ -512,6 +525,16 @@ std::vector<short> Master(Track& m, double bpm) {
     for (size_t i = 0; i < n; i++) peak = std::max({peak, double(std::fabs(m.l[i])), double(std::fabs(m.r[i]))});
     // soft knee so the drums do not force everything down
     double g = 1.4 / peak;
+    if (getenv("ASSETGEN_TIMES")) {
+        double sum = 0;
+        size_t hot = 0;
+        for (size_t i = 0; i < n; i++) {
+            sum += double(m.l[i]) * m.l[i] + double(m.r[i]) * m.r[i];
+            if (std::fabs(m.l[i] * g) > 1.0) hot++;
+        }
+        fprintf(stderr, "  rms %.1f dB below peak, %.3f%% of samples above the knee\n",
+                -20 * std::log10(std::sqrt(sum / (2 * n)) / peak), 100.0 * hot / n);
+    }
     std::vector<short> pcm(2 * n);
     // a cheap tanh: x (27 + x^2) / (27 + 9 x^2), exact enough below 3
     auto soft = [](double x) { return x * (27 + x * x) / (27 + 9 * x * x); };
