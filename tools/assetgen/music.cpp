@@ -399,7 +399,6 @@ Track Render(const Plan& pl) {
         int low = 2, high = 10;  // scale degrees of the lead's range
         std::vector<MelNote> mel = Compose(sec, mr, low, high);
         int lead_root = Fit(pl.root, 58) + 12 * sec.lead_octave;
-        }
         int pad_root = Fit(pl.root, 52), bass_root = Fit(pl.root, 36), arp_root = Fit(pl.root, 64);
         if (pl.style == 4) {
             // the jingle: a fanfare figure instead of a composed line
