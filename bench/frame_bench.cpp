@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <unistd.h>
 #include <vector>
 
@@ -34,6 +35,11 @@ void StartGame() {
     started = true;
     if (chdir(VORLIN_SOURCE_DIR) != 0) return;
     SaveDisabled = true;
+    // VORLIN_BENCH_VSYNC=0 measures presenting without waiting for the display.
+    const char* vs = std::getenv("VORLIN_BENCH_VSYNC");
+    PlatformConfig cfg;
+    cfg.vsync = !(vs && vs[0] == '0');
+    PlatformConfigure(cfg);
     auto t0 = Clock::now();
     LoadGame();
     ChangeWindowMode(TRUE);
@@ -82,15 +88,18 @@ void BM_FrameIntervals(benchmark::State& state) {
         }
     }
     double sum = 0, sq = 0, worst = 0;
+    int on_time = 0;  // within 2 ms of the 16.7 ms ideal
     for (double v : intervals) {
         sum += v;
         worst = std::max(worst, v);
+        if (std::fabs(v - 1000.0 / 60.0) <= 2.0) on_time++;
     }
     double mean = sum / intervals.size();
     for (double v : intervals) sq += (v - mean) * (v - mean);
     state.counters["interval_mean_ms"] = mean;
     state.counters["interval_sd_ms"] = std::sqrt(sq / intervals.size());
     state.counters["interval_max_ms"] = worst;
+    state.counters["on_time_share"] = on_time / (double)intervals.size();
 }
 BENCHMARK(BM_FrameIntervals)->Iterations(1)->Unit(benchmark::kMillisecond);
 
