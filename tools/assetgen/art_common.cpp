@@ -90,9 +90,9 @@ void DrawPlayerShip(cairo_t* cr, bool engine_on) {
 void DrawFireExplosion(cairo_t* cr, double cx, double cy, double r, double t, uint64_t seed) {
     Rng rng(seed);
     // flash
-    if (t < 0.25) {
-        double a = 1.0 - t / 0.25;
-        Glow(cr, cx, cy, r * (0.5 + t * 2.0), Hex(0xfff6d0), a);
+    if (t < 0.3) {
+        double a = 1.0 - t / 0.3;
+        Glow(cr, cx, cy, r * (0.6 + t * 1.6), Hex(0xfff6d0), a);
     }
     // shock ring
     if (t < 0.5) {
@@ -107,20 +107,20 @@ void DrawFireExplosion(cairo_t* cr, double cx, double cy, double r, double t, ui
     for (int i = 0; i < N; i++) {
         double ang = rng.Range(0, 2 * M_PI);
         double dist = rng.Range(0.0, 0.55) * r;
-        double size = rng.Range(0.28, 0.48) * r;
-        double delay = rng.Range(0.0, 0.25);
+        double size = rng.Range(0.4, 0.62) * r;
+        double delay = rng.Range(0.0, 0.2);
         double lt = (t - delay) / (1.0 - delay);
         if (lt < 0) continue;
         double grow = 0.35 + 0.65 * std::sqrt(lt);
         double px = cx + std::cos(ang) * dist * (0.4 + lt * 0.9);
         double py = cy + std::sin(ang) * dist * (0.4 + lt * 0.9) - lt * r * 0.12;
         double pr = size * grow;
-        double heat = std::max(0.0, 1.0 - lt * 1.6);
+        double heat = std::max(0.0, 1.0 - lt * 1.25);
         double fade = lt < 0.6 ? 1.0 : std::max(0.0, 1.0 - (lt - 0.6) / 0.4);
         Rgb smoke = Mix(Hex(0x3a3034), Hex(0x6a5e5a), rng.Uni());
-        Rgb outer = Mix(smoke, Hex(0xd04010), heat);
-        Rgb mid = Mix(smoke, Hex(0xff9a20), heat);
-        Rgb inner = Mix(Lighter(smoke, 0.2), Hex(0xfff4b0), heat);
+        Rgb outer = Mix(smoke, Hex(0xff5a10), std::min(1.0, heat * 1.3));
+        Rgb mid = Mix(smoke, Hex(0xffb030), std::min(1.0, heat * 1.3));
+        Rgb inner = Mix(Lighter(smoke, 0.2), Hex(0xfffbe0), std::min(1.0, heat * 1.3));
         cairo_pattern_t* g = cairo_pattern_create_radial(px - pr * 0.2, py - pr * 0.2, pr * 0.1, px, py, pr);
         AddStop(g, 0, inner, 0.95 * fade);
         AddStop(g, 0.5, mid, 0.85 * fade);
@@ -131,6 +131,7 @@ void DrawFireExplosion(cairo_t* cr, double cx, double cy, double r, double t, ui
         cairo_fill(cr);
         cairo_pattern_destroy(g);
     }
+    if (t < 0.45) Glow(cr, cx, cy, r * (0.35 + t * 0.6), Hex(0xffe080), 0.9 * (1 - t / 0.45));
     // sparks
     if (t < 0.7) {
         cairo_set_line_width(cr, std::max(1.0, r * 0.035));

@@ -324,7 +324,7 @@ void BombBlast() {
 // Enemies' explosion: 16 frames of 96 x 96, fire and smoke.
 void Explosion() {
     Canvas c = Sheet(16, 1, 96, 96, [](cairo_t* cr, int f) {
-        DrawFireExplosion(cr, 48, 48, 40, f / 15.0, 1234);
+        DrawFireExplosion(cr, 48, 48, 44, f / 15.0, 1234);
     });
     SavePng(c, "img/common/ImgBomb00.png");
 }

@@ -142,7 +142,7 @@ void DrawMech(cairo_t* cr, int w, int h, const std::vector<Box>& boxes, const Me
     Rng rng(seed);
     if (st.wings && st.shape == Shape::SHIP) Wings(cr, w, h, st, p);
     // engines behind the stern
-    bool engines = st.engines && st.shape != Shape::NONE && w >= 24;
+    bool engines = st.engines && (st.shape == Shape::SHIP || st.shape == Shape::CAPSULE) && w >= 24;
     if (engines) {
         double stern = st.facing > 0 ? st.inset + 2 : w - st.inset - 2;
         int n = h > 60 ? 3 : h > 26 ? 2 : 1;

@@ -508,17 +508,15 @@ Track Render(const Plan& pl) {
 // Echo, a gentle limiter and 16-bit conversion.
 std::vector<short> Master(Track& m, double bpm) {
     size_t n = m.Size();
-    // ping-pong echo of a dotted eighth
-    size_t d = size_t(0.75 * 60.0 / bpm * SR);
-    std::vector<float> el(n, 0.0f), er(n, 0.0f);
-    for (size_t i = 0; i < n; i++) {
-        float in = m.send[i];
-        float fl = i >= d ? er[i - d] : 0.0f;
-        float fr = i >= d ? el[i - d] : 0.0f;
-        el[i] = in + 0.45f * fl;
-        er[i] = 0.45f * fr;
-        m.l[i] += 0.35f * (i >= d ? el[i - d] : 0.0f);
-        m.r[i] += 0.35f * (i >= d ? er[i - d] + el[i - d] * 0.3f : 0.0f);
+    // ping-pong echo of a dotted eighth, in two ring buffers of its length
+    size_t d = std::max<size_t>(1, size_t(0.75 * 60.0 / bpm * SR));
+    std::vector<float> el(d, 0.0f), er(d, 0.0f);
+    for (size_t i = 0, j = 0; i < n; i++, j = (j + 1 == d ? 0 : j + 1)) {
+        float old_l = el[j], old_r = er[j];  // what went in d samples ago
+        el[j] = m.send[i] + 0.45f * old_r;
+        er[j] = 0.45f * old_l;
+        m.l[i] += 0.35f * old_l;
+        m.r[i] += 0.35f * (old_r + old_l * 0.3f);
     }
     double peak = 1e-9;
     for (size_t i = 0; i < n; i++) peak = std::max({peak, double(std::fabs(m.l[i])), double(std::fabs(m.r[i]))});
