@@ -1,7 +1,8 @@
-// Arbitrary bytes as savedata.sav, then a few hundred frames of the state
-// machine with buttons pressed: nothing may crash, hang or read out of bounds.
+// Arbitrary bytes as savedata.sav, then 80 frames of the state machine
+// (enough to start a game from the title) with buttons pressed: nothing may crash, hang or read out of bounds.
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <unistd.h>
@@ -23,6 +24,7 @@ static void InitOnce() {
     cfg.draw_pixels = false;
     PlatformConfigure(cfg);
     DxLib_Init();
+    std::atexit([] { DxLib_End(); });
     SetDrawScreen(DX_SCREEN_BACK);
     LoadResources();
     ResetControls();
@@ -44,7 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // The last bytes of the input choose which keys are held in each frame.
     const int keymap[] = {KEY_INPUT_Z, KEY_INPUT_DOWN, KEY_INPUT_RIGHT, KEY_INPUT_X,
                           KEY_INPUT_C, KEY_INPUT_UP, KEY_INPUT_LEFT, KEY_INPUT_Z};
-    for (int frame = 0; frame < 400; frame++) {
+    for (int frame = 0; frame < 80; frame++) {
         uint8_t pick = size ? data[(frame / 4) % size] : 0;
         std::memset(keys, 0, sizeof keys);
         for (int b = 0; b < 8; b++)

@@ -82,6 +82,9 @@ size_t OffsetBytes(int ms, Uint32 length) {
 void SoundInit() {
     Kit.audio_open = false;
     sounds.reserve(64);
+    // Headless runs open no audio device: requests are still processed,
+    // handles stay valid, and nothing is decoded or heard.
+    if (Kit.config.headless) return;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         std::fprintf(stderr, "audio: %s (running silent)\n", SDL_GetError());
         return;

@@ -12,7 +12,8 @@ namespace {
 class SoundTest : public KitTest {
 protected:
     void SetUp() override {
-        KitTest::SetUp();
+        // A windowed run on the dummy drivers: headless runs open no audio.
+        StartKit(true, false);
         ASSERT_EQ(chdir(dir.c_str()), 0);
         std::filesystem::create_directories("data/music");
         MakeWav("data/music/5.mp3", 3000);   // a WAV under the track's name loads alike
@@ -149,6 +150,23 @@ TEST_F(SoundTest, StartOffsetAndVolume) {
     EXPECT_EQ(PlaySoundMem(h, DX_PLAYTYPE_BACK, TRUE), 0);
     EXPECT_EQ(DeleteSoundMem(h), 0);
     EXPECT_EQ(Mix_Playing(-1), 0);
+}
+
+
+// Headless runs open no audio device: sounds are not decoded, yet handles
+// of existing files are valid and every call is safe.
+class HeadlessSoundTest : public KitTest {};
+
+TEST_F(HeadlessSoundTest, HandlesWorkWithoutAnAudioDevice) {
+    std::string wav = MakeWav("a.wav", 100);
+    int h = LoadSoundMem(wav.c_str(), 3);
+    EXPECT_GT(h, 0);
+    EXPECT_EQ(PlaySoundMem(h, DX_PLAYTYPE_BACK, TRUE), 0);
+    EXPECT_EQ(CheckSoundMem(h), 0);
+    EXPECT_EQ(ChangeVolumeSoundMem(28, h), 0);
+    EXPECT_EQ(DeleteSoundMem(h), 0);
+    EXPECT_EQ(PlaySoundMem(h, DX_PLAYTYPE_BACK, TRUE), -1);
+    EXPECT_EQ(LoadSoundMem((dir + "/missing.wav").c_str(), 3), -1);
 }
 
 }  // namespace
