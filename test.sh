@@ -13,7 +13,8 @@ vorlin_build build/test-release -DCMAKE_BUILD_TYPE=Release -DVORLIN_BENCH=ON
 ctest --test-dir build/test-release --output-on-failure -j "$jobs"
 
 echo "== Sanitizer build (ASan + UBSan) and tests"
-vorlin_build build/test-asan -DCMAKE_BUILD_TYPE=Debug -DVORLIN_SANITIZE=ON -DVORLIN_ASSETS=OFF
+vorlin_build build/test-asan -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-g -O1" \
+    -DVORLIN_SANITIZE=ON -DVORLIN_ASSETS=OFF
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
     ctest --test-dir build/test-asan --output-on-failure -j "$jobs"
 
