@@ -505,6 +505,10 @@ Track Render(const Plan& pl) {
     return m;
 }
 
+// Peak level of the music files: about 4 dB under the sound effects' peaks,
+// so that at the game's music volume the effects still cut through.
+constexpr double MUSIC_PEAK = 0.6;
+
 // Echo, a gentle limiter and 16-bit conversion.
 std::vector<short> Master(Track& m, double bpm) {
     size_t n = m.Size();
@@ -537,7 +541,7 @@ std::vector<short> Master(Track& m, double bpm) {
     auto soft = [](double x) { return x * (27 + x * x) / (27 + 9 * x * x); };
     double norm = soft(1.4);
     for (size_t i = 0; i < n; i++) {
-        double l = soft(m.l[i] * g) / norm * 0.9, r = soft(m.r[i] * g) / norm * 0.9;
+        double l = soft(m.l[i] * g) / norm * MUSIC_PEAK, r = soft(m.r[i] * g) / norm * MUSIC_PEAK;
         pcm[2 * i] = short(std::lround(l * 32767));
         pcm[2 * i + 1] = short(std::lround(r * 32767));
     }
