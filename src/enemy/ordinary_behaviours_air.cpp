@@ -1,6 +1,8 @@
 // Ordinary enemies of the air: fliers, spawners, carriers and their drones,
 // and the splitting blobs. Speeds and steps are single-precision constants of
-// the original (hence the f), used widened to double.
+// the original (hence the f), used widened to double; a speed that grows with
+// the rank is added in double (double{1.6f} + R / 100), as float sums round
+// differently.
 #include <cmath>
 #include <cstdint>
 
@@ -14,7 +16,7 @@ void FlierSurge(int index) {
     const int R = Rank();
     e.speed -= 0.06f;
     if (e.speed < 0.143f) e.speed = 3.6f;
-    if (ShotTimerFires(e, 300 - R)) FireAimed(0, e.cx, e.cy, 1.6f + R / 100);
+    if (ShotTimerFires(e, 300 - R)) FireAimed(0, e.cx, e.cy, double{1.6f} + R / 100);
     MoveEnemy(index);
 }
 
@@ -290,7 +292,7 @@ void FadeInRammer(int index) {
 void LoopingFlier(int index) {
     Enemy& e = Enemies[index];
     const int R = Rank();
-    if (FrameCycle(e.frame, 30 - R / 10, R / 10 - 80)) FireAimed(0, e.cx, e.cy, 2.15f + R / 68);
+    if (FrameCycle(e.frame, 30 - R / 10, R / 10 - 80)) FireAimed(0, e.cx, e.cy, double{2.15f} + R / 68);
     e.anim_tick += 1;
     if (e.anim_tick > 17) {
         e.anim_tick = 0;
@@ -317,7 +319,7 @@ void LoopingFlier(int index) {
 void StraightGunner(int index) {
     Enemy& e = Enemies[index];
     const int R = Rank();
-    if (FrameCycle(e.frame, 30 - R / 10, R / 10 - 40)) FireAimed(0, e.x + 3, e.cy, 2.3f + R / 52);
+    if (FrameCycle(e.frame, 30 - R / 10, R / 10 - 40)) FireAimed(0, e.x + 3, e.cy, double{2.3f} + R / 52);
     MoveEnemy(index);
 }
 
@@ -334,7 +336,7 @@ void ZigZagClimber(int index) {
     e.anim_tick += 1;
     if (FrameCycle(e.anim_tick, 50 - R / 10, R / 10 - 20)) {
         const double muzzle_x = e.flip == 1 ? e.x + e.width - 3 : e.x + 3;
-        FireAimed(0, muzzle_x, e.cy, 2.3f + R / 82);
+        FireAimed(0, muzzle_x, e.cy, double{2.3f} + R / 82);
     }
 }
 
@@ -367,7 +369,7 @@ void ArmouredPod(int index) {
 void DartGunner(int index) {
     Enemy& e = Enemies[index];
     const int R = Rank();
-    if (FrameCycle(e.frame, 30 - R / 10, R / 2 - 180)) FireAimed(0, e.cx, e.cy, 2.7f + R / 76);
+    if (FrameCycle(e.frame, 30 - R / 10, R / 2 - 180)) FireAimed(0, e.cx, e.cy, double{2.7f} + R / 76);
     MoveEnemy(index);
 }
 
@@ -420,7 +422,7 @@ void BobbingTurret(int index) {
     if (e.fwork[0] > e.y) e.dy += 0.09f;
     else e.dy -= 0.09f;
     e.y += e.dy;
-    if (FrameCycle(e.frame, 30 - R / 10, R / 10 - 80)) FireAimed(45, e.x + 5, e.y + 21, 2.1f + R / 68);
+    if (FrameCycle(e.frame, 30 - R / 10, R / 10 - 80)) FireAimed(45, e.x + 5, e.y + 21, double{2.1f} + R / 68);
     MoveEnemy(index);
 }
 
@@ -428,7 +430,7 @@ void BobbingTurret(int index) {
 void PenaltyDrone(int index) {
     Enemy& e = Enemies[index];
     const int period = e.work[0] > -INT32_MAX ? e.work[0] : -INT32_MAX;  // -work[0] must not overflow
-    if (FrameCycle(e.frame, 0, -period)) FireAimed(0, e.cx, e.cy, 3.5f + Rank() / 50);
+    if (FrameCycle(e.frame, 0, -period)) FireAimed(0, e.cx, e.cy, double{3.5f} + Rank() / 50);
     MoveEnemy(index);
 }
 

@@ -87,6 +87,41 @@ TEST_F(Behaviours, FiringSchedules) {
     }
 }
 
+// Shot speeds are single-precision constants widened to double, and the rank
+// term is added in double: 1.9f + 4 summed in float would round differently.
+TEST_F(Behaviours, ShotSpeedsAddTheRankInDoublePrecision) {
+    struct Case { int type, shot_type; double speed; };
+    const Case cases[] = {
+        {0,   0,  double{1.6f} + 2},   // flier
+        {150, 0,  double{1.9f} + 4},   // floor gun
+        {199, 42, double{1.9f} + 4},   // ceiling walker gun
+        {152, 42, double{1.8f} + 3},   // floor sprayer
+        {151, 42, double{3.6f} + 4},   // burster's fan
+        {165, 14, double{3.4f} + 4},   // floor cannon
+        {166, 44, double{3.9f} + 3},   // floor lobber
+        {167, 3,  double{3.6f} + 2},   // floor rocket walker
+        {205, 43, double{2.8f} + 3},   // ceiling sprinkler
+        {180, 0,  double{2.15f} + 3},  // looping flier
+        {181, 0,  double{2.3f} + 4},   // straight gunner
+        {182, 0,  double{2.3f} + 3},   // zig-zag climber
+        {184, 0,  double{2.7f} + 3},   // dart gunner
+        {193, 45, double{2.1f} + 3},   // bobbing turret
+        {194, 0,  double{3.5f} + 5},   // penalty drone
+    };
+    GameProgress.rank = 256;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        ClearEnemies();
+        ClearEnemyShots();
+        const int i = Kept(c.type, 300, 200, PI, -1, 30);
+        if (c.type == 151) Enemies[i].hp = 1000;
+        for (int u = 0; u < 200 && CountShots(c.shot_type) == 0; u++) UpdateEnemies();
+        const std::vector<int> shots = Shots(c.shot_type);
+        ASSERT_FALSE(shots.empty());
+        EXPECT_EQ(EnemyShots[shots[0]].speed, c.speed);
+    }
+}
+
 TEST_F(Behaviours, VolleySizes) {
     struct Case { int type, shot_type, frames, shots; };
     const Case cases[] = {
