@@ -269,26 +269,31 @@ void Giant(cairo_t* cr, int variant, const Palette& p) {
 
 // Giant fortress: a walking castle, cannon stacked toward the upper right.
 void GiantFortress(cairo_t* cr, int frame, int w, int h, const Palette& p, const std::vector<Box>& boxes) {
-    // legs, striding alternately in the two frames
-    for (int leg = 0; leg < 2; leg++) {
-        double x = 150 + leg * 120, lift = ((leg + frame) % 2) * 14.0;
-        Polygon(cr, {x, 250, x - 24, 300 - lift, x - 34, h - 4 - lift, x + 30, h - 4 - lift, x + 20, 300 - lift, x + 30,
-                     250});
-        ShadeFill(cr, p.armour, x - 34, 250, 64, h - 250);
-        Plate(cr, x - 30, h - 24 - lift, 58, 18, p.armour, 900 + leg, true);
-    }
     MechStyle st;
     st.shape = Shape::HULL;
     st.facing = -1;
     st.windows = true;
     st.engines = false;
     DrawMech(cr, w, h, boxes, st, p, 190);
+    // two legs in front of the hull, striding: one lifts in each frame
+    for (int leg = 0; leg < 2; leg++) {
+        double x = leg == 0 ? 215 : 345;
+        double lift = ((leg + frame) % 2) * 12.0;
+        double foot = h - 3 - lift;
+        Polygon(cr, {x - 14, 262, x + 14, 262, x + 10, foot - 16, x - 10, foot - 16});
+        ShadeFill(cr, Darker(p.armour, 0.15), x - 14, 262, 28, foot - 262);
+        cairo_arc(cr, x, 268, 13, 0, 2 * M_PI);
+        ShadeFill(cr, p.armour, x - 13, 255, 26, 26);
+        Rivet(cr, x, 268, 4, p.armour);
+        Polygon(cr, {x - 26, foot, x - 18, foot - 18, x + 20, foot - 18, x + 30, foot});
+        ShadeFill(cr, p.armour, x - 26, foot - 18, 56, 18);
+    }
     // the five muzzles of its last attack
     const double mz[5][2] = {{180, 167}, {232, 162}, {244, 107}, {269, 97}, {305, 104}};
     for (int i = 0; i < 5; i++) Barrel(cr, mz[i][0], mz[i][1], i < 2 ? M_PI * 0.8 : M_PI * 1.3, 22, 5);
     // running lights that blink with the frames
     for (int i = 0; i < 6; i++) {
-        double x = 60 + i * 16, y = 200;
+        double x = 96 + i * 14, y = 205;
         cairo_arc(cr, x, y, 3, 0, 2 * M_PI);
         SetColour(cr, (i + frame) % 2 ? Hex(0xffe060) : Hex(0x604020));
         cairo_fill(cr);

@@ -2,6 +2,7 @@
 
 #include <pango/pangocairo.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -538,12 +539,16 @@ void MakeDirs(const std::string& path) {
 
 static std::string Join(const std::string& rel) { return Out.root + "/" + rel; }
 
+// Files are written beside their place and renamed into it, so a reader (or a
+// second generator running at the same time) never sees half a file.
+static std::string TempName(const std::string& path) { return path + "." + std::to_string(getpid()) + ".tmp"; }
+
 void SavePng(Canvas& c, const std::string& relpath) {
     cairo_surface_flush(c.surface);
     if (Out.write) {
         std::string path = Join(relpath);
         MakeDirs(path.substr(0, path.rfind('/')));
-        std::string tmp = path + ".tmp";
+        std::string tmp = TempName(path);
         if (cairo_surface_write_to_png(c.surface, tmp.c_str()) != CAIRO_STATUS_SUCCESS ||
             std::rename(tmp.c_str(), path.c_str()) != 0)
             std::fprintf(stderr, "assetgen: cannot write %s\n", path.c_str());
@@ -561,7 +566,7 @@ void SaveBytes(const std::string& relpath, const std::vector<uint8_t>& bytes) {
     if (!Out.write) return;
     std::string path = Join(relpath);
     MakeDirs(path.substr(0, path.rfind('/')));
-    std::string tmp = path + ".tmp";
+    std::string tmp = TempName(path);
     FILE* f = std::fopen(tmp.c_str(), "wb");
     bool ok = f && std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
     if (f) ok = (std::fclose(f) == 0) && ok;
