@@ -85,6 +85,9 @@ TEST_P(Assembly, SpawnOrderSlotsAndLinks) {
         EXPECT_EQ(BossParts[k].free, c.free);
         EXPECT_EQ(BossParts[k].serial, Enemies[c.part_slots[k]].serial);
         EXPECT_EQ(Enemies[c.part_slots[k]].parent, c.body_slot);
+        // Parts wait off screen until the first pinning.
+        EXPECT_EQ(Enemies[c.part_slots[k]].x, 999.0);
+        EXPECT_EQ(Enemies[c.part_slots[k]].y, 999.0);
     }
 }
 

@@ -44,6 +44,46 @@ TEST_F(StageWorld, NegativeTargetEndsScrollingWhenTheSpeedFirstDropsBelowZero) {
     EXPECT_EQ(ScrollState.moved_y, 0.0);
 }
 
+// One frame's change of speed is the single-precision hundredth, for the ramp
+// and for the run-down alike; the step is taken between the two.
+TEST_F(StageWorld, TheSpeedMovesBySinglePrecisionHundredths) {
+    const struct { double speed, target; bool stopping; double step, after; } cases[] = {
+        {1, 3, false, 1 + STEP, 1 + STEP},
+        {1, 0, false, 1 - STEP, 1 - STEP},
+        {1, 1, true, 1, 1 - STEP},
+        {2, 1, true, 2 - STEP, 2 - STEP - STEP},
+        {2, 3, true, 2 + STEP, 2 + STEP - STEP},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.speed << " to " << c.target << (c.stopping ? " stopping" : ""));
+        ScrollState.speed = c.speed;
+        ScrollState.target_speed = c.target;
+        ScrollState.stopping = c.stopping;
+        UpdateScroll();
+        EXPECT_EQ(ScrollState.step_x, c.step);
+        EXPECT_EQ(ScrollState.speed, c.after);
+    }
+}
+
+// The speed never lands exactly on a target of 0: the step after it is
+// below 0, and that ends scrolling as surely as a negative target.
+TEST_F(StageWorld, ATargetOfZeroEndsTheScrollOneStepPastIt) {
+    const struct { double speed; int frames; } cases[] = {{1, 101}, {3, 301}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.speed);
+        ScrollState.active = true;
+        ScrollState.speed = c.speed;
+        ScrollState.target_speed = 0;
+        int frames = 0;
+        while (ScrollState.active && frames < 1000) {
+            UpdateScroll();
+            frames++;
+        }
+        EXPECT_EQ(frames, c.frames);
+        EXPECT_FALSE(ScrollState.stopping);
+    }
+}
+
 TEST_F(StageWorld, StoppingHoldsWhileTheTargetIsAboveTheSpeed) {
     ScrollState.stopping = true;
     for (int f = 0; f < 50; f++) UpdateScroll();
