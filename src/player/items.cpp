@@ -84,9 +84,9 @@ Pickup CollectArmour()
 void BlastAll()
 {
     for (EnemyShot& shot : EnemyShots)
-        if (shot.active == 1) shot.life -= 100;
+        if (shot.active == 1) shot.life = AfterBlast(shot.life, 0, 100);
     for (Enemy& e : Enemies)
-        if (e.active == 1 && e.contact == CONTACT_NORMAL) e.hp += e.defence - 500;
+        if (e.active == 1 && e.contact == CONTACT_NORMAL) e.hp = AfterBlast(e.hp, e.defence, 500);
 }
 
 Pickup Collect(int kind)

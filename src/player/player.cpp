@@ -80,8 +80,8 @@ void MoveShip()
             Player.x += std::cos(row.heading) * Player.speed;
             Player.y += std::sin(row.heading) * Player.speed;
             // Only a moving ship is kept inside the screen.
-            double max_x = SCREEN_W - Player.width;
-            double max_y = SCREEN_H - Player.height;
+            double max_x = SCREEN_W - static_cast<double>(Player.width);
+            double max_y = SCREEN_H - static_cast<double>(Player.height);
             if (Player.x < 0) Player.x = 0;
             if (Player.x > max_x) Player.x = max_x;
             if (Player.y < 0) Player.y = 0;
@@ -134,12 +134,14 @@ void ShipInControl()
     }
 
     if (Player.armour > 0) {
-        Player.armour_tick += 1;
+        // The tick and blink come from the saved record as they were left,
+        // so any value is possible: count without overflowing.
+        Player.armour_tick = AddCapped(Player.armour_tick, 1);
         if (Player.armour_tick > 8) {
             Player.armour_tick = 0;
             Player.armour_blink = Player.armour_blink == 0 ? 1 : 0;
         }
-        Player.armour_frame = Player.armour_blink + (Player.armour == 1 ? 2 : 0);
+        Player.armour_frame = AddCapped(Player.armour_blink, Player.armour == 1 ? 2 : 0);
     }
 
     Player.invincible = 0;

@@ -20,3 +20,14 @@ inline int32_t AddCapped(int32_t value, int32_t amount)
     if (sum < std::numeric_limits<int32_t>::min()) return std::numeric_limits<int32_t>::min();
     return static_cast<int32_t>(sum);
 }
+
+// What a blast leaves of an enemy's hit points or a shot's life: value +
+// defence - power, kept inside the int range (a hostile stage file can give
+// an enemy hit points at the very bottom of it).
+inline int32_t AfterBlast(int32_t value, int32_t defence, int32_t power)
+{
+    int64_t left = int64_t{value} + defence - power;
+    if (left > std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
+    if (left < std::numeric_limits<int32_t>::min()) return std::numeric_limits<int32_t>::min();
+    return static_cast<int32_t>(left);
+}

@@ -6,6 +6,7 @@
 #include "enemy/enemy.h"
 #include "platform/platform.h"
 #include "player/player.h"
+#include "player/player_local.h"
 #include "stage/stage.h"
 
 PlayerShot PlayerShots[PLAYER_SHOT_MAX];
@@ -285,9 +286,9 @@ void SpawnBombBlast(double x, double y, int generation)
     // The damage is dealt once, now; what falls to 0 is finished by its own
     // update.
     for (EnemyShot& shot : EnemyShots)
-        if (shot.active == 1) shot.life += shot.defence - b.power;
+        if (shot.active == 1) shot.life = AfterBlast(shot.life, shot.defence, b.power);
     for (Enemy& e : Enemies)
-        if (e.active == 1 && e.contact == CONTACT_NORMAL) e.hp += e.defence - b.power;
+        if (e.active == 1 && e.contact == CONTACT_NORMAL) e.hp = AfterBlast(e.hp, e.defence, b.power);
 }
 
 void UpdateBombBlasts()

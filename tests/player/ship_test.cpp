@@ -428,6 +428,36 @@ TEST_F(Ship, FlyOut)
     EXPECT_EQ(frames, 78);
 }
 
+TEST_F(Ship, DamagedSaveValuesDoNotOverflow)
+{
+    // The armour tick and blink are never reset by a new game or a stage
+    // start: a damaged save hands them over as they are.
+    Player.armour = 1;
+    Player.armour_tick = INT_MAX;
+    Player.armour_blink = 0;
+    UpdatePlayer();
+    EXPECT_EQ(Player.armour_tick, 0);
+    EXPECT_EQ(Player.armour_blink, 1);
+    EXPECT_EQ(Player.armour_frame, 3);
+
+    SetUp();
+    Player.armour = 1;
+    Player.armour_blink = INT_MAX;
+    UpdatePlayer();
+    EXPECT_GE(Player.armour_frame, 0);
+    DrawPlayer();
+
+    // A huge negative ship size only widens the screen the ship may use.
+    SetUp();
+    Player.width = INT_MIN;
+    Player.height = INT_MIN;
+    Hold(BTN_RIGHT, 3);
+    Hold(BTN_DOWN, 3);
+    UpdatePlayer();
+    EXPECT_GT(Player.x, 200);
+    EXPECT_GT(Player.y, 200);
+}
+
 TEST_F(Ship, DrawingSurvivesDamagedFrames)
 {
     // Values a damaged save can hold must not index outside the picture tables.

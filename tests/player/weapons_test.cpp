@@ -1,4 +1,5 @@
 // The main weapon, missiles, the shot update and the bomb chain.
+#include <climits>
 #include <vector>
 
 #include "player_fixture.h"
@@ -342,6 +343,40 @@ TEST_F(Weapons, BombDamagesVulnerableEnemiesAndShotsOnce)
     EXPECT_EQ(BombBlasts[1].power, 100);
     EXPECT_EQ(BombBlasts[1].scale, 1.0);
     EXPECT_EQ(Enemies[0].hp, -150);
+}
+
+TEST_F(Weapons, BlastsKeepHitPointsInRange)
+{
+    // A hostile stage file can give an enemy hit points at the bottom of the
+    // int range; the bomb and the blast item must not wrap them round.
+    struct Case {
+        const char* name;
+        int generation;  // 0: the blast item
+        int hp, defence, want;
+    };
+    const Case cases[] = {
+        {"bomb", 1, INT_MIN + 100, 0, INT_MIN},
+        {"chained blast", 2, INT_MIN, 0, INT_MIN},
+        {"blast item", 0, INT_MIN + 10, 0, INT_MIN},
+        {"bomb on a very hard enemy", 1, INT_MAX, INT_MAX, INT_MAX},
+        {"blast item, ordinary", 0, 600, 100, 200},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        Enemies[0].active = 1;
+        Enemies[0].hp = c.hp;
+        Enemies[0].defence = c.defence;
+        EnemyShots[0].active = 1;
+        EnemyShots[0].life = INT_MIN + 1;
+        if (c.generation > 0) {
+            SpawnBombBlast(320, 240, c.generation);
+        } else {
+            DropItem(Player.x + 32, Player.y + 30, ITEM_BLAST);
+            UpdateItems();
+        }
+        EXPECT_EQ(Enemies[0].hp, c.want) << c.name;
+        EXPECT_EQ(EnemyShots[0].life, INT_MIN) << c.name;
+    }
 }
 
 TEST_F(Weapons, BombChainOfThirtyBlasts)
