@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "enemy_fixture.h"
+#include "platform/kit_internal.h"
 
 namespace {
 
@@ -11,15 +12,16 @@ struct Call {
     char op;  // 'b' blend, 'r' rotated picture
     int a, b, handle, turn;
     double scale, angle;
+    int bright_r, bright_g, bright_b;  // colour modulation at the time of the call
 };
 std::vector<Call> calls;
 
 int RecordRota(int cx, int cy, double scale, double angle, int handle, int, int turn) {
-    calls.push_back({'r', cx, cy, handle, turn, scale, angle});
+    calls.push_back({'r', cx, cy, handle, turn, scale, angle, Kit.bright_r, Kit.bright_g, Kit.bright_b});
     return 0;
 }
 int RecordBlend(int mode, int param) {
-    calls.push_back({'b', mode, param, 0, 0, 0, 0});
+    calls.push_back({'b', mode, param, 0, 0, 0, 0, Kit.bright_r, Kit.bright_g, Kit.bright_b});
     return 0;
 }
 
@@ -49,13 +51,14 @@ TEST_F(DrawEnemiesTest, FlashAlphaTintAndPlain) {
         const char* what;
         int hp_shown_extra, alpha, item;
         std::vector<char> ops;
+        int r, g, b;  // modulation of the picture
         int blend_mode, blend_param;
     };
     const Case cases[] = {
-        {"hit flash beats alpha", 5, 100, -1, {'b', 'r', 'b'}, DX_BLENDMODE_INVSRC, 128},
-        {"fading",                0, 100, -1, {'b', 'r', 'b'}, DX_BLENDMODE_ALPHA, 100},
-        {"plain",                 0, 255, -1, {'r'}, 0, 0},
-        {"tinted by its item",    0, 255, 2,  {'r'}, 0, 0},
+        {"hit flash beats alpha and tint", 5, 100, 2, {'b', 'r', 'b'}, 255, 255, 255, DX_BLENDMODE_INVSRC, 128},
+        {"fading, untinted",      0, 100, 2,  {'b', 'r', 'b'}, 255, 255, 255, DX_BLENDMODE_ALPHA, 100},
+        {"plain",                 0, 255, -1, {'r'}, 255, 255, 255, 0, 0},
+        {"tinted by its item",    0, 255, 2,  {'r'}, 128, 128, 255, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -82,6 +85,10 @@ TEST_F(DrawEnemiesTest, FlashAlphaTintAndPlain) {
         EXPECT_EQ(r.turn, TRUE);
         EXPECT_EQ(r.scale, 2.0);
         EXPECT_EQ(r.angle, 0.5);
+        EXPECT_EQ(r.bright_r, c.r);
+        EXPECT_EQ(r.bright_g, c.g);
+        EXPECT_EQ(r.bright_b, c.b);
+        EXPECT_EQ(Kit.bright_r + Kit.bright_g + Kit.bright_b, 3 * 255);  // reset afterwards
     }
 }
 
