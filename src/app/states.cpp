@@ -46,8 +46,9 @@ int FadeIn() {
 
 static void StartNewGame() {
     GameProgressRecord& g = GameProgress;
-    g.counters[COUNT_GAMES] += 1;
-    if (g.level >= 0 && g.level <= 3) g.counters[COUNT_LEVEL_BASE + 3 * g.level] += 1;
+    // The counters of a damaged save may already be at the largest int.
+    CountUp(COUNT_GAMES);
+    if (g.level >= 0 && g.level <= 3) CountUp(COUNT_LEVEL_BASE + 3 * g.level);
     SaveGame();
     NewGame();
     func_state = 190;

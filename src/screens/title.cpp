@@ -43,7 +43,8 @@ void TitleInput() {
         break;
     case 1:  // screen mode: states 1, 2/3 and 5 switch the window and reload
         if (Pressed(BTN_SHOT) || Pressed(BTN_RIGHT) || Pressed(BTN_LEFT)) {
-            g.full_screen = (g.full_screen + 1) % 2;
+            // Widened so that any value of a damaged save toggles without overflow.
+            g.full_screen = (int32_t)(((int64_t)g.full_screen + 1) % 2);
             SoundRequests[8] = 1;
             func_state = 1;
         }

@@ -102,3 +102,65 @@ TEST(StateMachine, NewGameStepsCountTheGameAndSave) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(StateMachine, GameCountersOfADamagedSaveStopAtTheLargestInt) {
+    std::memset(&GameProgress, 0, sizeof GameProgress);
+    SaveDisabled = true;
+    GameProgress.level = 1;
+    GameProgress.counters[COUNT_GAMES] = INT32_MAX;
+    GameProgress.counters[COUNT_LEVEL_BASE + 3] = INT32_MAX - 1;
+    func_state = 30;
+    fade_out_level = 0;
+    for (int i = 0; i < 9; i++) RunStateHandlers();
+    EXPECT_EQ(func_state, 190);
+    EXPECT_EQ(GameProgress.counters[COUNT_GAMES], INT32_MAX);
+    EXPECT_EQ(GameProgress.counters[COUNT_LEVEL_BASE + 3], INT32_MAX);
+    SaveDisabled = false;
+}
+
+// Runs state `from` for `frames` frames and tells the state it left in.
+int RunState(int from, int frames) {
+    func_state = from;
+    for (int i = 0; i < frames && func_state == from; i++) RunStateHandlers();
+    return func_state;
+}
+
+TEST(StateMachine, StageMapAfterGameAndAllClearTransitions) {
+    // State 100 readies the stage map; the branch chosen last is kept.
+    std::memset(&GameProgress, 0, sizeof GameProgress);
+    GameProgress.arrow_hidden = 1;
+    GameProgress.blink_timer = 17;
+    GameProgress.select_confirmed = 1;
+    GameProgress.branch = 1;
+    EXPECT_EQ(RunState(100, 1), 110);
+    EXPECT_EQ(GameProgress.arrow_hidden, 0);
+    EXPECT_EQ(GameProgress.blink_timer, 0);
+    EXPECT_EQ(GameProgress.select_confirmed, 0);
+    EXPECT_EQ(GameProgress.branch, 1);
+
+    // State 320: the ranking at once when no mission is completed, else the
+    // mission's picture.
+    std::memset(&GameProgress, 0, sizeof GameProgress);
+    EXPECT_EQ(RunState(320, 1), 510);
+    GameProgress.counters[COUNT_GAMES] = 1;
+    EXPECT_EQ(RunState(320, 1), 330);
+    EXPECT_EQ(GameProgress.mission_shown, 0);
+
+    // The all-clear screen stays 370 frames, then the ending.
+    std::memset(&GameProgress, 0, sizeof GameProgress);
+    GameProgress.clear_timer = 250;
+    EXPECT_EQ(RunState(420, 369), 420);
+    EXPECT_EQ(GameProgress.clear_timer, 619);
+    EXPECT_EQ(RunState(420, 1), 600);
+    EXPECT_EQ(GameProgress.clear_timer, 620);
+
+    // Leaving the ranking saves and goes back to the title.
+    SaveDisabled = true;
+    EXPECT_EQ(RunState(520, 1), 10);
+    EXPECT_EQ(RunState(10, 1), 20);
+    SaveDisabled = false;
+}
+
+}  // namespace

@@ -90,4 +90,20 @@ TEST(TitleMenu, ItemActions) {
     EXPECT_EQ(func_state, -1);
 }
 
+TEST(TitleMenu, ScreenModeToggleTakesAnySavedValueWithoutOverflow) {
+    const struct { int32_t before, after; } cases[] = {
+        {0, 1}, {1, 0}, {2, 1}, {-1, 0}, {INT32_MAX, 0}, {INT32_MIN, -1},
+    };
+    for (const auto& c : cases) {
+        FreshGame();
+        GameProgress.menu_item = 1;
+        GameProgress.full_screen = c.before;
+        Press({BTN_RIGHT});
+        TitleInput();
+        EXPECT_EQ(GameProgress.full_screen, c.after) << "from " << c.before;
+        EXPECT_EQ(func_state, 1);
+        DrawTitleMenu();  // any value reads a cell of the two-cell table
+    }
+}
+
 }  // namespace
