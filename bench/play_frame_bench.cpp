@@ -158,6 +158,16 @@ void BM_EnemyShotsFull(benchmark::State& state)
 }
 BENCHMARK(BM_EnemyShotsFull)->Unit(benchmark::kMicrosecond);
 
+// Hit sparks refused by a full pool, as when every bullet is on screen and the
+// player's shots hit: one spawn attempt per iteration.
+void BM_SparkIntoFullPool(benchmark::State& state)
+{
+    StartHeadless();
+    FillWorld(0, 0, ENEMY_SHOT_MAX, 0);
+    for (auto _ : state) benchmark::DoNotOptimize(SpawnEnemyShot(46, 320, 240, 0, 0));
+}
+BENCHMARK(BM_SparkIntoFullPool)->Unit(benchmark::kNanosecond);
+
 // The parts of the full-pool frame, to see where its time goes.
 void BM_FullPoolsUpdateEnemies(benchmark::State& state)
 {

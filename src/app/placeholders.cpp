@@ -123,6 +123,7 @@ WEAK void SetMapCell(int64_t, int64_t, uint8_t) {}
 WEAK void UpdateBossEntry() {}
 WEAK void AssembleBoss(int) {}
 WEAK int SpawnEnemyShot(int, double, double, double, double) { return 0; }
+WEAK void FreeEnemyShot(int) {}
 WEAK void ApplyShotType(int, int) {}
 WEAK void UpdateEnemyShots() {}
 WEAK void MoveShot(int) {}

@@ -12,9 +12,26 @@
 
 EnemyShot EnemyShots[ENEMY_SHOT_MAX];
 
+namespace {
+
+// Every record below this index is in use, so a spawn looks for the lowest
+// free record from here on. With the pool full a frame can refuse hundreds
+// of hit sparks; each would otherwise walk all 2048 records.
+int search_from = 0;
+
+}  // namespace
+
 void ClearEnemyShots()
 {
     for (EnemyShot& s : EnemyShots) s = EnemyShot{};
+    search_from = 0;
+}
+
+void FreeEnemyShot(int index)
+{
+    if (index < 0 || index >= ENEMY_SHOT_MAX) return;
+    EnemyShots[index].active = 0;
+    if (index < search_from) search_from = index;
 }
 
 int PixelOf(double v)
@@ -28,14 +45,22 @@ int PixelOf(double v)
 
 int SpawnEnemyShot(int type, double x, double y, double speed, double angle)
 {
+    // A pool zero-filled behind our back, or the last record taken freed by
+    // a plain write of `active`: search from the start.
+    int from = search_from;
+    if (from > 0 && (EnemyShots[0].active == 0 || EnemyShots[from - 1].active == 0)) from = 0;
     int index = -1;
-    for (int i = 0; i < ENEMY_SHOT_MAX; i++) {
+    for (int i = from; i < ENEMY_SHOT_MAX; i++) {
         if (EnemyShots[i].active == 0) {
             index = i;
             break;
         }
     }
-    if (index < 0) return -1;
+    if (index < 0) {
+        search_from = ENEMY_SHOT_MAX;
+        return -1;
+    }
+    search_from = index + 1;
 
     EnemyShot& s = EnemyShots[index];
     s.active = 1;
@@ -89,7 +114,11 @@ void UpdateEnemyShots()
     // Shots spawned during the loop at a higher index are updated this frame.
     for (int i = 0; i < ENEMY_SHOT_MAX; i++) {
         EnemyShot& s = EnemyShots[i];
-        if (s.active != 1) continue;
+        if (s.active != 1) {
+            // Freed outside the shot code: spawns may take it again.
+            if (s.active == 0 && i < search_from) search_from = i;
+            continue;
+        }
 
         if (s.behaviour >= 0 && s.behaviour < SHOT_TYPE_COUNT) ShotBehaviours[s.behaviour](i);
 
@@ -109,7 +138,7 @@ void UpdateEnemyShots()
         if (s.keep != 1) {
             if (s.x < -2.0 * s.width || s.x > 640.0 + s.width || s.y < -2.0 * s.height
                 || s.y > 480.0 + s.height)
-                s.active = 0;  // no puff for leaving the screen
+                FreeEnemyShot(i);  // no puff for leaving the screen
         }
 
         if (MapCellAt(left, top) >= 0 || MapCellAt(right, top) >= 0 || MapCellAt(left, bottom) >= 0
@@ -117,7 +146,7 @@ void UpdateEnemyShots()
             s.life = 0;
 
         if (s.life < 1) {
-            s.active = 0;
+            FreeEnemyShot(i);
             // The puff goes to the lowest free slot, which may be this one: the
             // lines below then touch the puff, as they always have (harmless).
             if (s.puff == 1) SpawnEnemyShot(48, s.cx, s.cy, 0, 0);

@@ -66,6 +66,13 @@ using ShotBehaviour = void (*)(int index);
 extern const ShotBehaviour ShotBehaviours[SHOT_TYPE_COUNT];
 
 int SpawnEnemyShot(int type, double x, double y, double speed, double angle);
+// Frees a record (`active` = 0) so that the next spawn can take it. Every
+// free in the shot code goes through here: spawning remembers how far up the
+// pool is known to be in use and would otherwise not look below that point.
+// A record freed by writing `active` directly is still found when it is
+// record 0 (a zero-filled pool) or the last record taken, and from the next
+// update of the pool on in any case.
+void FreeEnemyShot(int index);
 void ApplyShotType(int index, int type);
 void UpdateEnemyShots();
 void MoveShot(int index);

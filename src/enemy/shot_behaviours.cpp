@@ -49,7 +49,7 @@ void ShotFlash(int i)  // 2: four pictures of 5 frames, in place
     if (s.frame >= 5) {
         s.anim += 1;
         s.frame = 0;
-        if (s.anim > 3) s.active = 0;
+        if (s.anim > 3) FreeEnemyShot(i);
     }
 }
 
@@ -457,7 +457,7 @@ void ShotHitSpark(int i)  // 46
 {
     EnemyShot& s = EnemyShots[i];
     s.anim += 1;
-    if (s.anim > 10) s.active = 0;
+    if (s.anim > 10) FreeEnemyShot(i);
 }
 
 void ShotFallingTurner(int i)  // 47: descends to the player's height, then turns at it
@@ -476,7 +476,7 @@ void ShotPuff(int i)  // 48
 {
     EnemyShot& s = EnemyShots[i];
     s.anim += 1;
-    if (s.anim > 5) s.active = 0;
+    if (s.anim > 5) FreeEnemyShot(i);
 }
 
 }  // namespace

@@ -67,7 +67,7 @@ void ApplyShotType(int index, int type)
     if (index < 0 || index >= ENEMY_SHOT_MAX) return;
     EnemyShot& s = EnemyShots[index];
     if (type < 0 || type >= SHOT_TYPE_COUNT) {
-        s.active = 0;
+        FreeEnemyShot(index);
         return;
     }
     const ShotType& t = ShotTypes[type];

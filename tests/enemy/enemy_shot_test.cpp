@@ -122,6 +122,97 @@ TEST_F(ShotWorld, UnknownTypeAndFullPool)
     EXPECT_EQ(std::memcmp(&last, &EnemyShots[ENEMY_SHOT_MAX - 1], sizeof last), 0);
 }
 
+// Spawning starts its search above the records known to be in use; whatever
+// frees records, the lowest free one must still be taken.
+int LowestFree()
+{
+    for (int i = 0; i < ENEMY_SHOT_MAX; i++)
+        if (EnemyShots[i].active == 0) return i;
+    return -1;
+}
+
+TEST_F(ShotWorld, RecordsFreedInAFrameAreTakenAgainInThatFrame)
+{
+    StageMap.cells[3][3] = 'a';  // the tile from (96, 96) to (128, 128)
+    FillPool();
+    ClearEnemyShots();
+    const int spark = SpawnEnemyShot(46, 320, 240, 0, 0);   // record 0: ends this frame
+    const int bullet = SpawnEnemyShot(0, 112, 112, 0, 0);  // record 1: ends on the tile
+    const int dart = SpawnEnemyShot(24, 320, 240, 0, PI);  // record 2: leaves a trail
+    FillPool();
+    EnemyShots[spark].anim = 10;
+    UpdateEnemyShots();
+    EXPECT_EQ(EnemyShots[spark].type, 48);   // the bullet's puff took the spark's record
+    EXPECT_EQ(EnemyShots[bullet].type, 25);  // and the dart's trail the bullet's
+    EXPECT_EQ(EnemyShots[dart].type, 24);
+    EXPECT_EQ(ActiveCount(), ENEMY_SHOT_MAX);
+    EXPECT_EQ(SpawnEnemyShot(0, 1, 1, 0, 0), -1);
+}
+
+TEST_F(ShotWorld, RecordsFreedByPlainWritesAreFound)
+{
+    struct Case {
+        const char* what;
+        void (*free_some)(int last);  // last: the record the last spawn took
+        int want;                     // lowest free record afterwards
+        bool needs_update;            // found only after the next update
+    };
+    const Case cases[] = {
+        {"pool zero-filled", [](int) { std::memset(EnemyShots, 0, sizeof EnemyShots); }, 0, false},
+        {"pool cleared", [](int) { ClearEnemyShots(); }, 0, false},
+        {"record 0 freed", [](int) { EnemyShots[0].active = 0; }, 0, false},
+        {"last record taken freed", [](int last) { EnemyShots[last].active = 0; }, 99, false},
+        {"a record in the middle freed", [](int) { EnemyShots[40].active = 0; }, 40, true},
+        {"records in the middle freed", [](int) { EnemyShots[70].active = EnemyShots[30].active = 0; }, 30, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ClearEnemyShots();
+        int last = -1;
+        for (int n = 0; n < 100; n++) last = SpawnEnemyShot(19, 320, 240, 0, 0);
+        ASSERT_EQ(last, 99);
+        c.free_some(last);
+        if (c.needs_update) UpdateEnemyShots();
+        EXPECT_EQ(SpawnEnemyShot(19, 320, 240, 0, 0), c.want);
+    }
+    // A record taken by a plain write is skipped.
+    ClearEnemyShots();
+    EnemyShots[0].active = 1;
+    EXPECT_EQ(SpawnEnemyShot(19, 320, 240, 0, 0), 1);
+}
+
+// Every type, spawned at random into a pool that fills up, empties and is
+// freed from outside: each spawn takes what a scan from record 0 would take.
+TEST_F(ShotWorld, SpawnAlwaysTakesTheLowestFreeRecord)
+{
+    for (int row = 5; row < 15; row += 3) std::memset(StageMap.cells[row] + 8, 'a', 3);
+    Player.enabled = 1;
+    Player.x = 300;
+    Player.y = 220;
+    Player.armour = 1000000;
+    for (int frame = 0; frame < 600; frame++) {
+        const int spawns = GetRand(frame % 200 < 100 ? 40 : 400);
+        for (int n = 0; n < spawns; n++) {
+            const int type_draw = GetRand(SHOT_TYPE_COUNT);  // 49: an unknown type
+            const int x = GetRand(800) - 80;
+            const int y = GetRand(640) - 80;
+            const int speed = GetRand(6);
+            const int degrees = GetRand(359);
+            const int want = LowestFree();
+            ASSERT_EQ(SpawnEnemyShot(type_draw, x, y, speed, degrees * PI / 180), want) << frame;
+        }
+        switch (GetRand(20)) {
+        case 0: std::memset(EnemyShots, 0, sizeof EnemyShots); break;
+        case 1: EnemyShots[GetRand(ENEMY_SHOT_MAX - 1)].active = 1; break;
+        case 2: FreeEnemyShot(GetRand(ENEMY_SHOT_MAX - 1)); break;
+        }
+        Player.armour_cooldown = 0;
+        UpdateEnemyShots();
+        const int want = LowestFree();
+        ASSERT_EQ(SpawnEnemyShot(48, 320, 240, 0, 0), want) << frame;
+    }
+}
+
 // Trails, chain segments and flames write into the record they spawn; with
 // the pool full there is none, and the parent goes on without it.
 TEST_F(ShotWorld, TrailsChainsAndFlamesWithAFullPool)
