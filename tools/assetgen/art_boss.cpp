@@ -8,6 +8,7 @@
 
 #include "art.h"
 #include "assets.h"
+#include "boss_kit.h"
 #include "mech.h"
 
 namespace {
@@ -64,18 +65,6 @@ const Muzzle MUZZLES[] = {
     {191, 4, 24, M_PI},         {193, 4, 24, M_PI},   {195, 4, 24, M_PI},
     {179, 10, 40, M_PI},        {179, 10, 90, M_PI},  {179, 10, 142, M_PI},
 };
-
-void Barrel(cairo_t* cr, double mx, double my, double angle, double len, double r) {
-    cairo_save(cr);
-    cairo_translate(cr, mx, my);
-    cairo_rotate(cr, angle + M_PI);  // from the muzzle back into the piece
-    RoundRect(cr, 0, -r, len, 2 * r, r * 0.5);
-    ShadeFill(cr, Hex(0x54505c), 0, -r, len, 2 * r, 1.2);
-    RoundRect(cr, -1, -r - 1.5, 5, 2 * r + 3, 1.5);
-    ShadeFill(cr, Hex(0x3a3640), -1, -r - 2, 5, 2 * r + 4, 1.0);
-    cairo_restore(cr);
-    Glow(cr, mx, my, r * 1.6, Hex(0xff8040), 0.5);
-}
 
 // Size of a piece: its type's, or for a slot no type draws, a fitting one.
 void PieceSize(int slot, int* w, int* h) {
@@ -354,7 +343,9 @@ void Piece(int boss, int part, int slot, const Palette& p) {
     } else {
         c = NewCanvas(w, h);
         cairo_t* cr = c.cr;
-        if (slot == 109) SerpentHead(cr, p);
+        PieceFn fn = BossPieceRoutine(boss, part);
+        if (fn) fn(cr, PieceArgs{boss, part, slot, 0, w, h, boxes, p});
+        else if (slot == 109) SerpentHead(cr, p);
         else if (slot == 110 || slot == 111) SerpentSegment(cr, p, slot == 111);
         else if (slot == 174 || slot == 177) ChainLink(cr, p);
         else if (slot == 173 || slot == 176) Hand(cr, w, h, p, boxes);

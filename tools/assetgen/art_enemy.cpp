@@ -9,6 +9,7 @@
 
 #include "art.h"
 #include "assets.h"
+#include "boss_kit.h"
 #include "mech.h"
 
 namespace {
@@ -269,100 +270,20 @@ void Spiked(cairo_t* cr, double cx, double cy, double r, int spikes, const Palet
 }
 
 // ---- The mid-bosses ---------------------------------------------------------------
+// Drawn by the boss painters (DrawMidBoss); m4 has two frames, its missile four looks.
 void MidBosses() {
-    auto single = [](const char* file, int slot, const std::function<void(cairo_t*, int, int)>& draw) {
+    static const char* FILES[4] = {"boss_m0.png", "boss_m1.png", "boss_m2.png", "boss_m3.png"};
+    for (int k = 0; k < 4; k++) {
         int w, h;
-        SlotSize(slot, &w, &h);
+        SlotSize(216 + k, &w, &h);
         Canvas c = NewCanvas(w, h);
-        draw(c.cr, w, h);
-        SavePng(c, std::string("img/enemy/") + file);
-    };
-    // 0: a round diving machine with a great eye (hit box 17, 21, 96, 96)
-    single("boss_m0.png", 216, [](cairo_t* cr, int w, int h) {
-        MechStyle st = Style(Shape::NONE, -1);
-        for (int s = -1; s <= 1; s += 2) {
-            Polygon(cr, {w / 2.0 + s * 20, 30, w / 2.0 + s * 62, 6, w / 2.0 + s * 60, 40, w / 2.0 + s * 40, 60});
-            ShadeFill(cr, CRIMSON.accent, 0, 0, w, 60);
-        }
-        Ellipse(cr, 65, 69, 58, 56);
-        ShadeFill(cr, CRIMSON.hull, 7, 13, 116, 112);
-        Ellipse(cr, 65, 69, 44, 42);
-        ShadeFill(cr, CRIMSON.armour, 21, 27, 88, 84);
-        DrawMech(cr, w, h, BoxesOf(174), st, CRIMSON, 216);
-        Nozzle(cr, 65, 122, 8, 10, 0, CRIMSON.engine);
-    });
-    // 1: a tall fan launcher (hit box 14, 20, 89, 103)
-    single("boss_m1.png", 217, [](cairo_t* cr, int w, int h) {
-        for (int i = 0; i < 5; i++) {
-            double a = -M_PI / 2 + (i - 2) * 0.35;
-            cairo_save(cr);
-            cairo_translate(cr, w / 2.0, 66);
-            cairo_rotate(cr, a);
-            RoundRect(cr, 20, -5, 44, 10, 3);
-            ShadeFill(cr, OLIVE.armour, 20, -5, 44, 10, 1.0);
-            cairo_restore(cr);
-        }
-        MechStyle st = Style(Shape::BLOCK, -1);
-        st.inset = 12;
-        DrawMech(cr, w, h, BoxesOf(175), st, OLIVE, 217);
-    });
-    // 2: the hop-and-burst gunner: its face (left strip) is the target
-    single("boss_m2.png", 218, [](cairo_t* cr, int w, int h) {
-        for (int s = 0; s < 2; s++) {
-            double x = 40 + s * 44;
-            Polygon(cr, {x, 70, x - 10, 92, x + 16, 94, x + 14, 70});
-            ShadeFill(cr, VIOLET.armour, x - 10, 70, 26, 24);
-        }
-        MechStyle st = Style(Shape::HULL, -1);
-        DrawMech(cr, w, h, BoxesOf(176), st, VIOLET, 218);
-    });
-    // 3: the spinning ring gun (hit box 29, 16, 70, 70)
-    single("boss_m3.png", 219, [](cairo_t* cr, int w, int h) {
-        double cx = 64, cy = 51;
-        for (int i = 0; i < 8; i++) {
-            double a = i * M_PI / 4;
-            cairo_save(cr);
-            cairo_translate(cr, cx, cy);
-            cairo_rotate(cr, a);
-            RoundRect(cr, 30, -6, 22, 12, 4);
-            ShadeFill(cr, TEAL.armour, 30, -6, 22, 12, 1.0);
-            Core(cr, 48, 0, 3.5, TEAL.core);
-            cairo_restore(cr);
-        }
-        cairo_arc(cr, cx, cy, 42, 0, 2 * M_PI);
-        ShadeFill(cr, TEAL.hull, cx - 42, cy - 42, 84, 84);
-        cairo_arc(cr, cx, cy, 30, 0, 2 * M_PI);
-        cairo_set_line_width(cr, 4);
-        SetColour(cr, TEAL.accent, 0.9);
-        cairo_stroke(cr);
-        Core(cr, cx, cy, 22, TEAL.core);
-        (void)w;
-        (void)h;
-    });
-    // 4: the vertical tracker, two frames (its hatch shut and open)
-    {
-        Canvas c = Sheet(2, 1, 109, 127, [](cairo_t* cr, int f) {
-            MechStyle st = Style(Shape::HULL, -1);
-            DrawMech(cr, 109, 127, BoxesOf(178), st, RUST, 220);
-            if (f == 1) {
-                RoundRect(cr, 60, 112, 30, 12, 3);
-                SetColour(cr, pal::OUTLINE);
-                cairo_fill(cr);
-                Glow(cr, 75, 118, 14, RUST.engine, 0.9);
-            }
-        });
-        SavePng(c, "img/enemy/boss_m4.png");
+        DrawMidBoss(c.cr, k, 0, w, h);
+        SavePng(c, std::string("img/enemy/") + FILES[k]);
     }
-    // its missiles: four looks (the game picks one at random)
-    {
-        Canvas c = Sheet(4, 1, 64, 32, [](cairo_t* cr, int f) {
-            const Palette* ps[4] = {&RUST, &CRIMSON, &OLIVE, &STEEL};
-            MechStyle st = Style(Shape::CAPSULE, -1);
-            st.inset = 2;
-            DrawMech(cr, 64, 32, BoxesOf(179), st, *ps[f], 221 + f);
-        });
-        SavePng(c, "img/enemy/boss_m4_1.png");
-    }
+    Canvas m4 = Sheet(2, 1, 109, 127, [](cairo_t* cr, int f) { DrawMidBoss(cr, 4, f, 109, 127); });
+    SavePng(m4, "img/enemy/boss_m4.png");
+    Canvas missile = Sheet(4, 1, 64, 32, [](cairo_t* cr, int f) { DrawMidBoss(cr, 5, f, 64, 32); });
+    SavePng(missile, "img/enemy/boss_m4_1.png");
 }
 
 }  // namespace

@@ -441,12 +441,12 @@ TextStyle BannerStyle(double size, Rgb top, Rgb bottom) {
 void GameOver() {
     // drawn at (224, 228): 192 wide, centred on the screen
     Canvas c = NewCanvas(192, 48);
-    DrawText(c.cr, "GAME OVER", 96, 6, BannerStyle(30, Hex(0xffd0c0), Hex(0xd02020)), Align::CENTRE);
+    DrawText(c.cr, "GAME OVER", 96, 8, BannerStyle(25, Hex(0xffd0c0), Hex(0xd02020)), Align::CENTRE);
     SavePng(c, "img/common/ImgGameOver.png");
 
     Canvas c2 = NewCanvas(192, 150);
     cairo_t* cr = c2.cr;
-    DrawText(cr, "GAME OVER", 96, 6, BannerStyle(30, Hex(0xffd0c0), Hex(0xd02020)), Align::CENTRE);
+    DrawText(cr, "GAME OVER", 96, 8, BannerStyle(25, Hex(0xffd0c0), Hex(0xd02020)), Align::CENTRE);
     Panel(cr, 6, 58, 180, 86, 0.75, Hex(0xd06040));
     DrawText(cr, "CONTINUE?", 96, 64, Latin(17, GOLD, 1.6), Align::CENTRE);
     DrawText(cr, "C キー : コンティニュー", 96, 94, Japanese(14), Align::CENTRE);
@@ -469,13 +469,10 @@ void StageClear() {
     TextStyle st = BannerStyle(20, Hex(0xfff8c0), Hex(0xffa020));
     st.shadow = 1.5;
     st.letter_spacing = -1;
-    double w = TextWidth(cr, "STAGE", st);
-    cairo_save(cr);
-    if (w > 48) {
-        cairo_scale(cr, 48 / w, 1);
-    }
-    TextMid(cr, "STAGE", 0, 12, st);
-    cairo_restore(cr);
+    // "STAGE" must end before the number plate at x 50, outline and slant included.
+    TextStyle word = st;
+    while (word.size > 8 && TextWidth(cr, "STAGE", word) > 42) word.size -= 1;
+    TextMid(cr, "STAGE", 1, 12, word);
     TextMid(cr, "CLEAR!", 92, 12, st);
     SavePng(c, "img/common/ImgStageClear.png");
 }
@@ -510,7 +507,6 @@ void AllClear() {
     SetColour(cr, GOLD, 0.7);
     cairo_fill(cr);
     TextMid(cr, "合計", 60, 404, Japanese(15, GOLD, 1.4));
-    TextMid(cr, "TOTAL", 116, 404, Latin(12, GOLD, 1.1), Align::RIGHT);
     TextMid(cr, "点", 214, 404, Japanese(12, GOLD, 1.1));
     SavePng(c, "img/common/ImgAllClear.png");
 }
