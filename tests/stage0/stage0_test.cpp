@@ -260,8 +260,10 @@ TEST(Stage0Runs, UnattendedGameFromTheTitleReachesTheStageMap) {
         << "stage " << stage << ", func_state " << state;
 }
 
-// The recorded run of stage 0 still plays to its end with every state check
-// matching: a change in the game's behaviour shows here as a desync.
+// The recorded run of stage 0 (the pilot, invincible, seed 7) still plays to
+// its end with every state check matching: a change in the game's behaviour
+// shows here as a desync. Re-record it only for an intended change:
+//   vorlin2 --headless --stage 0 --autopilot --invincible --seed 7 --frames 12200 --record stage0.rec
 TEST(Stage0Runs, RecordedRunPlaysBackWithoutDesync) {
     std::string replay = ReadFile(ReplayPath);
     ASSERT_NE(replay.find(" QUIT\n"), std::string::npos) << "no recording that ends by itself";
@@ -271,7 +273,10 @@ TEST(Stage0Runs, RecordedRunPlaysBackWithoutDesync) {
     // The recording ends the run; the frame limit only guards against a hang.
     ASSERT_EQ(RunGame(dir, {"--headless", "--stage", "0", "--invincible", "--input", "stage0.rec",
                             "--frames", "40000", "--state-json", "s.json"}, &err), 0) << err;
-    EXPECT_EQ(StageZeroCleared(ReadFile(dir + "/s.json")), "1");
+    std::string json = ReadFile(dir + "/s.json");
+    EXPECT_EQ(StageZeroCleared(json), "1");
+    // It was recorded up to the stage map after the fly-out.
+    EXPECT_EQ(JsonValue(json, "func_state"), "110");
 }
 
 }  // namespace
