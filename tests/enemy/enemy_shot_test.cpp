@@ -295,6 +295,51 @@ TEST_F(ShotWorld, HomingMissileFlamePictureStaysInItsSlot)
     }
 }
 
+// Shots that end on their own timers, counted in updates from the spawn: a
+// "frame > n" test ends a shot in its (n + 2)-th update.
+TEST_F(ShotWorld, TimedShotsEndOnTheirUpdate)
+{
+    Player.cx = 300;  // the dasher re-aims at the ship between its dashes
+    Player.cy = 240;
+    struct Case { int type; double x; int updates; int puffs; const char* what; } cases[] = {
+        { 2, 320,  21, 0, "flash: four pictures, then gone"},
+        {46, 320,  11, 0, "hit spark: anim 0..10"},
+        {48, 320,   6, 0, "puff: anim 0..5"},
+        {40, 320,   2, 0, "blast: 999 - 900 - 900"},
+        {18, 320,  11, 0, "missile trail: frame > 9"},
+        {25, 320,  20, 0, "dart trail: anim 19 down to -1"},
+        {27, 320,  42, 0, "bouncing-dart trail: frame > 40"},
+        {36, 320,  10, 0, "seeker trail: frame > 8"},
+        {39, 320,  22, 0, "turning-dart trail: frame > 20"},
+        {32, 320,  16, 0, "flame: alpha 255 less 16 per update"},
+        {13, 100, 334, 1, "dasher: slows 52 updates, dashes three times at 4"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ClearEnemyShots();
+        const int i = SpawnEnemyShot(c.type, c.x, 240, 0, 0);
+        int updates = 0;
+        while (EnemyShots[i].active && EnemyShots[i].type == c.type && updates < 1000) {
+            UpdateEnemyShots();
+            updates++;
+        }
+        EXPECT_EQ(updates, c.updates);
+        EXPECT_EQ(Count(48), c.puffs);
+    }
+
+    // The beam's box grows 5 pixels up and down in its 6th update and every
+    // 5 updates after that, 19 times.
+    ClearEnemyShots();
+    const int beam = SpawnEnemyShot(21, 320, 240, 0, 0);
+    for (int u = 1; u <= 100; u++) {
+        UpdateEnemyShots();
+        const int grown = u < 6 ? 0 : std::min(19, (u - 6) / 5 + 1);
+        ASSERT_EQ(EnemyShots[beam].anim, grown) << u;
+        ASSERT_EQ(EnemyShots[beam].hit_y, 101 - 5 * grown) << u;
+        ASSERT_EQ(EnemyShots[beam].hit_h, 8 + 10 * grown) << u;
+    }
+}
+
 TEST_F(ShotWorld, ChainHeadBreedsElevenSegments)
 {
     SpawnEnemyShot(28, 600, 240, 1, PI);
