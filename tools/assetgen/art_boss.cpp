@@ -337,7 +337,11 @@ void Piece(int boss, int part, int slot, const Palette& p) {
     std::string file = EnemySlotFile(slot);
     Canvas c;
     if (slot == 141) {
-        c = Sheet(1, 2, 182, 68, [&](cairo_t* cr, int f) { Tread(cr, f, p, boxes); });
+        c = Sheet(1, 2, 182, 68, [&](cairo_t* cr, int f) {
+            PieceFn fn = BossPieceRoutine(boss, part);
+            if (fn) fn(cr, PieceArgs{boss, part, slot, f, 182, 68, boxes, p});
+            else Tread(cr, f, p, boxes);
+        });
     } else if (boss >= 19 && boss <= 21 && part == 0) {
         c = Sheet(2, 1, w, h, [&](cairo_t* cr, int f) { GiantFortress(cr, f, w, h, p, boxes); });
     } else {

@@ -239,6 +239,530 @@ void BattleshipGondola(cairo_t* cr, const PieceArgs& a) {
     CoreBox(cr, 37, 33, 38, 7, p.core);
 }
 
+
+// ---- Boss 2: the sweeping carrier ----------------------------------------------------
+// A space carrier: flight deck on top, the hangar mouth in the bow (the
+// target), the island (part 1) on the deck, a gun gondola under the keel (2)
+// and the main engine behind the stern (3).
+void Carrier(cairo_t* cr, const PieceArgs& a) {
+    const Palette& p = a.p;
+    Rgb dark = Darker(p.hull, 0.2);
+    auto hull = [&]() {
+        Polygon(cr, {34, 17, 196, 17, 202, 50, 262, 50, 300, 66, 314, 78, 314, 124, 298, 142, 296, 176, 282, 176, 270,
+                     166, 72, 166, 66, 170, 12, 170, 10, 88});
+    };
+    hull();
+    ArmourFill(cr, p.hull, 10, 17, 304, 160, 30, true);
+    cairo_save(cr);
+    hull();
+    cairo_clip(cr);
+    // lower hull darker, the accent stripe along it, the flight deck's edge
+    cairo_rectangle(cr, 0, 90, 331, 90);
+    SetColour(cr, dark, 0.5);
+    cairo_fill(cr);
+    Band(cr, 0, 88, 331, 4, p.accent);
+    Band(cr, 0, 150, 331, 3, p.accent, 0.7);
+    cairo_rectangle(cr, 0, 17, 331, 6);
+    SetColour(cr, Hex(0x2c2e36));
+    cairo_fill(cr);
+    for (double x = 40; x < 196; x += 14) {
+        cairo_rectangle(cr, x, 19, 7, 1.6);
+        SetColour(cr, pal::WHITE, 0.85);
+        cairo_fill(cr);
+    }
+    cairo_restore(cr);
+    // plating over the armoured parts of the hull
+    Polygon(cr, {40, 26, 190, 26, 190, 84, 52, 84});
+    ArmourFill(cr, p.armour, 40, 26, 150, 58, 26, true);
+    for (double x = 62; x < 184; x += 26) Louvres(cr, x, 36, 16, 12, 3, p.armour);
+    Ports(cr, 80, 268, 100, 8, 1.5, WINDOW);
+    Polygon(cr, {74, 108, 276, 108, 270, 160, 80, 160});
+    ArmourFill(cr, Darker(p.armour, 0.1), 74, 108, 202, 52, 26, true);
+    Hazard(cr, 90, 148, 170, 6);
+    Polygon(cr, {198, 56, 258, 56, 262, 84, 198, 84});
+    ArmourFill(cr, p.armour, 198, 56, 64, 28, 0, true);
+    Polygon(cr, {280, 80, 310, 80, 310, 122, 280, 122});
+    ArmourFill(cr, p.armour, 280, 80, 30, 42, 0, true);
+    Polygon(cr, {278, 146, 296, 146, 296, 176, 282, 176});
+    ArmourFill(cr, p.armour, 278, 146, 18, 30, 0, false);
+    // the hangar mouth: a lit bay with launch rails, framed by armoured jaws
+    RoundRect(cr, 13, 88, 55, 78, 6);
+    SetColour(cr, pal::OUTLINE);
+    cairo_fill(cr);
+    cairo_save(cr);
+    RoundRect(cr, 15, 90, 51, 74, 5);
+    cairo_clip(cr);
+    cairo_pattern_t* g = cairo_pattern_create_linear(15, 0, 66, 0);
+    AddStop(g, 0, Lighter(p.core, 0.2));
+    AddStop(g, 0.5, p.core);
+    AddStop(g, 1, Darker(p.core, 0.7));
+    cairo_paint(cr);
+    cairo_rectangle(cr, 15, 90, 51, 74);
+    cairo_set_source(cr, g);
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
+    for (double y = 100; y < 164; y += 13) {
+        cairo_rectangle(cr, 15, y, 51, 3);
+        SetColour(cr, Darker(p.core, 0.75), 0.85);
+        cairo_fill(cr);
+        for (double x = 22; x < 64; x += 8) {
+            cairo_arc(cr, x, y - 4, 1.2, 0, 2 * M_PI);
+            SetColour(cr, pal::CORE_HOT, 0.9);
+            cairo_fill(cr);
+        }
+    }
+    cairo_restore(cr);
+    Glow(cr, 24, 127, 30, p.core, 0.4);
+    Core(cr, 46, 127, 12, p.core);
+    // the jaws above and below the mouth
+    Polygon(cr, {6, 86, 40, 78, 72, 88, 14, 92});
+    ShadeFill(cr, p.armour, 6, 78, 66, 14, 1.3);
+    Polygon(cr, {6, 172, 70, 166, 72, 176, 14, 178});
+    ShadeFill(cr, p.armour, 6, 166, 66, 12, 1.3);
+}
+
+// Part 1 (138 x 75 at 152, -12): the island: bridge and a missile battery.
+void CarrierIsland(cairo_t* cr, const PieceArgs& a) {
+    const Palette& p = a.p;
+    Mast(cr, 80, 2, 44, p.armour);
+    Dish(cr, 96, 20, 7, p.armour);
+    Polygon(cr, {6, 75, 10, 30, 16, 2, 70, 2, 76, 30, 82, 75});
+    ArmourFill(cr, p.hull, 6, 2, 76, 73, 22, true);
+    WindowBand(cr, 10, 5, 54, 23, p.core, 6);
+    Ports(cr, 22, 64, 38, 7, 1.4, WINDOW);
+    // the battery: a row of launch cells
+    Polygon(cr, {60, 70, 64, 42, 132, 42, 136, 70});
+    ArmourFill(cr, p.armour, 60, 42, 76, 28, 0, false);
+    CoreBox(cr, 65, 45, 65, 22, p.core);
+    for (double x = 66; x < 130; x += 13) {
+        cairo_rectangle(cr, x + 11.5, 45, 2, 22);
+        SetColour(cr, Darker(p.armour, 0.3));
+        cairo_fill(cr);
+    }
+}
+
+// Part 2 (101 x 74 at 120, 177): the gondola under the keel, a twin gun and a ball turret.
+void CarrierGondola(cairo_t* cr, const PieceArgs& a) {
+    const Palette& p = a.p;
+    for (double x : {20.0, 72.0}) Strut(cr, x, 0, x, 12, 3, p.armour);
+    Barrel(cr, 0, 16, M_PI, 20, 2.6);
+    Barrel(cr, 0, 26, M_PI, 20, 2.6);
+    RoundRect(cr, 4, 8, 96, 28, 10);
+    ArmourFill(cr, p.hull, 4, 8, 96, 28, 24, true);
+    CoreBox(cr, 4, 12, 45, 18, p.core);
+    cairo_arc(cr, 72, 40, 20, 0, 2 * M_PI);
+    ArmourFill(cr, p.armour, 52, 20, 40, 40, 0, false);
+    Barrel(cr, 46, 62, M_PI * 0.8, 24, 3);
+    Core(cr, 72, 40, 13, p.core);
+}
+
+// Part 3 (64 x 82 at 315, 53): the main engine behind the stern.
+void CarrierEngine(cairo_t* cr, const PieceArgs& a) {
+    const Palette& p = a.p;
+    for (double y : {24.0, 58.0}) {
+        Plume(cr, 58, y, 8, 10, 1, p.engine);
+        Nozzle(cr, 48, y, 10, 11, 1, p.engine);
+    }
+    RoundRect(cr, 0, 6, 50, 70, 12);
+    ArmourFill(cr, p.hull, 0, 6, 50, 70, 0, false);
+    CoreBox(cr, 3, 22, 21, 44, p.core);
+    CoreBox(cr, 34, 9, 10, 68, p.engine);
+}
+
+// ---- Bosses 4 and 5: the hopping gun carriage ------------------------------------------
+// A sloped armoured carriage with a great cannon on top, a port gun in the
+// front, four guns along the underside, five spring legs (parts 1-5) and
+// two coil guns at the front (parts 6, 7).
+void GunCarriage(cairo_t* cr, const PieceArgs& a) {
+    const Palette& p = a.p;
+    // the great cannon's barrel, muzzle at (31, 34)
+    Barrel(cr, 28, 34, M_PI, 70, 5.5);
+    for (double x : {46.0, 62.0}) {
+        cairo_rectangle(cr, x, 27, 5, 14);
+        ShadeFill(cr, Darker(p.armour, 0.2), x, 27, 5, 14, 1.0);
+    }
+    auto hull = [&]() {
+        Polygon(cr, {30, 54, 44, 42, 150, 30, 196, 38, 254, 72, 300, 108, 306, 146, 128, 146, 100, 130, 56, 106, 30,
+                     98});
+    };
+    hull();
+    ArmourFill(cr, p.hull, 30, 30, 276, 116, 28, true);
+    cairo_save(cr);
+    hull();
+    cairo_clip(cr);
+    Band(cr, 0, 104, 308, 5, p.accent);
+    cairo_restore(cr);
+    // stepped armour: the front slab, the middle belt, the skirt and the skid
+    Polygon(cr, {44, 48, 131, 45, 131, 67, 44, 67});
+    ArmourFill(cr, p.armour, 44, 45, 87, 22, 22, true);
+    Polygon(cr, {60, 80, 179, 77, 179, 103, 66, 103});
+    ArmourFill(cr, p.armour, 60, 77, 119, 26, 24, true);
+    Hazard(cr, 70, 97, 100, 5);
+    Polygon(cr, {109, 116, 260, 114, 291, 133, 116, 133});
+    ArmourFill(cr, Darker(p.armour, 0.08), 109, 114, 182, 19, 26, true);
+    Polygon(cr, {131, 137, 301, 137, 298, 145, 134, 145});
+    ArmourFill(cr, Darker(p.armour, 0.25), 131, 137, 170, 8, 0, false);
+    Louvres(cr, 196, 60, 40, 22, 6, p.hull);
+    Ports(cr, 150, 240, 94, 10, 1.4, WINDOW);
+    // the four underside guns along the slope
+    const double guns[4][3] = {{142, 107, 166}, {176, 114, 178}, {209, 119, 190}, {242, 124, 202}};
+    for (const auto& g : guns) {
+        double ang = g[2] * M_PI / 180;
+        Barrel(cr, g[0], g[1], ang, 14, 2.2);
+        cairo_arc(cr, g[0] + 9, g[1] + 2, 5, 0, 2 * M_PI);
+        ShadeFill(cr, p.armour, g[0] + 4, g[1] - 3, 10, 10, 1.1);
+    }
+    // the turret of the great cannon
+    cairo_new_path(cr);
+    cairo_arc(cr, 100, 40, 26, M_PI, 2 * M_PI);
+    cairo_line_to(cr, 130, 44);
+    cairo_line_to(cr, 70, 44);
+    cairo_close_path(cr);
+    ArmourFill(cr, Lighter(p.hull, 0.08), 70, 14, 60, 30, 16, true);
+    Ports(cr, 92, 112, 30, 10, 1.6, p.core);
+    // the port gun in the front: a shuttered muzzle (opens when the guns are gone)
+    RoundRect(cr, 32, 70, 25, 27, 5);
+    ArmourFill(cr, Darker(p.armour, 0.15), 32, 70, 25, 27, 0, false);
+    Core(cr, 44.5, 83.5, 7.5, p.core);
+    for (int s = -1; s <= 1; s += 2) {
+        RoundRect(cr, 34, s < 0 ? 72 : 86, 21, 9, 2);
+        ArmourFill(cr, p.armour, 34, s < 0 ? 72 : 86, 21, 9, 0, false);
+    }
+}
+
+// A spring leg: hip at the top, a glowing piston, a knee, a foot pad.
+struct LegPlan {
+    double hip_x, hip_y, knee_x, knee_y, foot_x, foot_y;
+};
+void SpringLeg(cairo_t* cr, const PieceArgs& a, const LegPlan& l) {
+    const Palette& p = a.p;
+    Strut(cr, l.hip_x, l.hip_y, l.knee_x, l.knee_y, 7, p.armour);
+    Strut(cr, l.knee_x, l.knee_y, l.foot_x, l.foot_y - 6, 5, Darker(p.armour, 0.1));
+    // coil spring around the shin
+    double dx = l.foot_x - l.knee_x, dy = l.foot_y - 6 - l.knee_y;
+    double len = std::hypot(dx, dy);
+    for (double t = 0.2; t < 0.85; t += 0.1) {
+        double cx = l.knee_x + dx * t, cy = l.knee_y + dy * t;
+        Ellipse(cr, cx, cy, 8, 2.5);
+        SetColour(cr, pal::OUTLINE, 0.9);
+        cairo_set_line_width(cr, 3);
+        cairo_stroke_preserve(cr);
+        SetColour(cr, p.accent);
+        cairo_set_line_width(cr, 1.6);
+        cairo_stroke(cr);
+    }
+    (void)len;
+    Joint(cr, l.hip_x, l.hip_y, 7, p.hull);
+    Joint(cr, l.knee_x, l.knee_y, 8, p.hull);
+    Polygon(cr, {l.foot_x - 14, l.foot_y, l.foot_x - 9, l.foot_y - 9, l.foot_x + 9, l.foot_y - 9, l.foot_x + 14,
+                 l.foot_y});
+    ArmourFill(cr, p.armour, l.foot_x - 14, l.foot_y - 9, 28, 9, 0, false);
+    // thin targets are hydraulic cylinders beside the leg, tied to the hip
+    for (const Box& b : a.boxes) {
+        if (b.kind != 0 || std::max(b.w, b.h) < std::min(b.w, b.h) * 3) continue;
+        Strut(cr, b.x + b.w / 2.0, b.y + 4, l.hip_x, l.hip_y, 2, p.armour);
+        Cylinder(cr, b.x - 3, b.y - 3, b.w + 6, b.h + 6, p.armour, b.h > b.w);
+    }
+    Targets(cr, a.boxes, p);
+}
+void CarriageLeg(cairo_t* cr, const PieceArgs& a) {
+    static const LegPlan LEGS[5] = {
+        {90, 8, 58, 38, 22, 76},   // part 1: 103 x 78
+        {76, 8, 58, 57, 30, 114},  // part 2: 94 x 117
+        {60, 6, 59, 72, 28, 118},  // part 3: 83 x 121
+        {30, 6, 24, 92, 36, 126},  // part 4: 55 x 128
+        {28, 6, 42, 50, 64, 92},   // part 5: 88 x 94
+    };
+    SpringLeg(cr, a, LEGS[a.part - 1]);
+}
+
+// Parts 6 and 7: coil guns. The barrel's coils glow (the upper target), the
+// capacitor sphere below it is the lower one; the muzzle is on the left.
+void CarriageGun(cairo_t* cr, const PieceArgs& a) {
+    const Palette& p = a.p;
+    // boxes of the gun drawn here (slot 119 has no type: it copies its twin)
+    std::vector<Box> b = a.boxes;
+    if (a.slot == 119) b = BoxesOf(27);
+    const Box& up = b[1];
+    const Box& low = b[0];
+    double my = up.y + up.h / 2.0;
+    Strut(cr, low.x + low.w / 2.0, low.y + low.h / 2.0, up.x + up.w * 0.7, my, 6, p.armour);
+    Barrel(cr, up.x - 6, my, M_PI, 14, 4);
+    Cylinder(cr, up.x - 2, up.y - 2, std::min(up.w + 8.0, a.w - up.x + 0.0), up.h + 4, p.armour);
+    for (double x = up.x + 4; x < up.x + up.w; x += 8) {
+        RoundRect(cr, x, up.y + 1, 5, up.h - 2, 2);
+        cairo_pattern_t* g = cairo_pattern_create_linear(0, up.y, 0, up.y + up.h);
+        AddStop(g, 0, Darker(p.core, 0.4));
+        AddStop(g, 0.45, pal::CORE_HOT);
+        AddStop(g, 1, Darker(p.core, 0.5));
+        cairo_set_source(cr, g);
+        cairo_fill(cr);
+        cairo_pattern_destroy(g);
+    }
+    Glow(cr, up.x + up.w / 2.0, my, up.w * 0.5, p.core, 0.3);
+    double cx = low.x + low.w / 2.0, cy = low.y + low.h / 2.0, r = std::min(low.w, low.h) / 2.0 + 3;
+    cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
+    ArmourFill(cr, p.hull, cx - r, cy - r, 2 * r, 2 * r, 0, false);
+    for (int k = 0; k < 6; k++) {
+        double ang = k * M_PI / 3;
+        Rivet(cr, cx + std::cos(ang) * (r - 3.5), cy + std::sin(ang) * (r - 3.5), 1.5, p.hull);
+    }
+    Core(cr, cx, cy, r * 0.72, p.core);
+}
+
+// A gun pod around its type's targets: a barrel out to the muzzle, an
+// armoured housing over the boxes, the targets on it.
+void GunPod(cairo_t* cr, const PieceArgs& a, double mx, double my, double angle, double barrel_r = 3.5,
+            double len = 0) {
+    const Palette& p = a.p;
+    double x0 = a.w, y0 = a.h, x1 = 0, y1 = 0;
+    for (const Box& b : a.boxes) {
+        x0 = std::min(x0, b.x - 4.0);
+        y0 = std::min(y0, b.y - 4.0);
+        x1 = std::max(x1, b.x + b.w + 4.0);
+        y1 = std::max(y1, b.y + b.h + 4.0);
+    }
+    x0 = std::max(x0, 2.0);
+    y0 = std::max(y0, 2.0);
+    x1 = std::min(x1, a.w - 2.0);
+    y1 = std::min(y1, a.h - 2.0);
+    double cx = (x0 + x1) / 2, cy = (y0 + y1) / 2;
+    double rr = std::min(10.0, std::min(x1 - x0, y1 - y0) * 0.35);
+    RoundRect(cr, x0, y0, x1 - x0, y1 - y0, rr);
+    ArmourFill(cr, p.hull, x0, y0, x1 - x0, y1 - y0, 0, false);
+    cairo_save(cr);
+    RoundRect(cr, x0, y0, x1 - x0, y1 - y0, rr);
+    cairo_clip(cr);
+    Band(cr, x0, y0 + (y1 - y0) * 0.7, x1 - x0, 3, p.accent);
+    cairo_restore(cr);
+    Targets(cr, a.boxes, p);
+    // the gun on top: a round mount and the barrel out to the muzzle
+    double gx = mx + std::cos(angle + M_PI) * (len > 0 ? len : std::min(22.0, std::hypot(cx - mx, cy - my) + 6));
+    double gy = my + std::sin(angle + M_PI) * (len > 0 ? len : std::min(22.0, std::hypot(cx - mx, cy - my) + 6));
+    Barrel(cr, mx, my, angle, std::hypot(gx - mx, gy - my), barrel_r);
+    cairo_arc(cr, gx, gy, barrel_r * 2.2, 0, 2 * M_PI);
+    ShadeFill(cr, p.armour, gx - 8, gy - 8, 16, 16, 1.2);
+    Rivet(cr, gx, gy, barrel_r * 0.7, p.armour);
+}
+
+// An engine pod around its type's targets with exhausts on the right.
+void EnginePod(cairo_t* cr, const PieceArgs& a) {
+    const Palette& p = a.p;
+    double x0 = a.w, y0 = a.h, x1 = 0, y1 = 0;
+    for (const Box& b : a.boxes) {
+        x0 = std::min(x0, b.x - 4.0);
+        y0 = std::min(y0, b.y - 4.0);
+        x1 = std::max(x1, b.x + b.w + 4.0);
+        y1 = std::max(y1, b.y + b.h + 4.0);
+    }
+    x0 = std::max(x0, 2.0);
+    y0 = std::max(y0, 2.0);
+    y1 = std::min(y1, a.h - 2.0);
+    x1 = std::min(x1, a.w - 12.0);
+    int n = y1 - y0 > 30 ? 2 : 1;
+    for (int i = 0; i < n; i++) {
+        double y = y0 + (y1 - y0) * (i + 0.5) / n;
+        double r = std::min(9.0, (y1 - y0) / n * 0.4);
+        Nozzle(cr, x1 - 2, y, std::min(10.0, a.w - x1), r, 1, p.engine);
+    }
+    RoundRect(cr, x0, y0, x1 - x0, y1 - y0, std::min(8.0, (y1 - y0) * 0.3));
+    ArmourFill(cr, p.hull, x0, y0, x1 - x0, y1 - y0, 22, true);
+    cairo_save(cr);
+    RoundRect(cr, x0, y0, x1 - x0, y1 - y0, std::min(8.0, (y1 - y0) * 0.3));
+    cairo_clip(cr);
+    Band(cr, x0, y0 + (y1 - y0) * 0.25, x1 - x0, 2.5, p.accent);
+    cairo_restore(cr);
+    Targets(cr, a.boxes, p);
+}
+
+// ---- Bosses 6 and 7: the leaping fortress ----------------------------------------------
+// A castle of four armoured towers on a keep, battlements on top; the core
+// (part 1) is its foundation with the lift jets; four guns stand around it.
+void Fortress(cairo_t* cr, const PieceArgs& a) {
+    const Palette& p = a.p;
+    // the keep behind the towers
+    Polygon(cr, {48, 126, 226, 126, 232, 262, 40, 262});
+    ArmourFill(cr, Darker(p.hull, 0.15), 40, 126, 192, 136, 32, true);
+    for (double x = 60; x < 220; x += 18) {
+        RoundRect(cr, x, 200, 6, 12, 3);
+        SetColour(cr, pal::OUTLINE);
+        cairo_fill(cr);
+        RoundRect(cr, x + 1, 201, 4, 10, 2);
+        SetColour(cr, WINDOW, 0.85);
+        cairo_fill(cr);
+    }
+    // towers: x, top, width, bottom
+    const double towers[4][4] = {{57, 74, 20, 126}, {93, 80, 38, 250}, {135, 107, 58, 251}, {198, 133, 22, 238}};
+    for (int i = 0; i < 4; i++) {
+        double x = towers[i][0], top = towers[i][1], w = towers[i][2], bot = towers[i][3];
+        // battlements
+        int n = std::max(2, int(w / 9));
+        for (int k = 0; k < n; k++) {
+            double mw = w / (2 * n - 1);
+            cairo_rectangle(cr, x + k * 2 * mw, top - 7, mw, 8);
+        }
+        ShadeFill(cr, p.armour, x, top - 7, w, 8, 1.2);
+        RoundRect(cr, x - 2, top, w + 4, 6, 1);
+        ShadeFill(cr, Lighter(p.armour, 0.1), x - 2, top, w + 4, 6, 1.2);
+        Polygon(cr, {x, top + 6, x + w, top + 6, x + w, bot, x, bot});
+        ArmourFill(cr, p.armour, x, top + 6, w, bot - top - 6, 22, true, false);
+        cairo_save(cr);
+        cairo_rectangle(cr, x, top + 6, w, bot - top - 6);
+        cairo_clip(cr);
+        Band(cr, x, top + 16, w, 3, p.accent);
+        cairo_restore(cr);
+        if (i > 0)
+            for (double y = top + 26; y < bot - 14; y += 26) {
+                RoundRect(cr, x + w / 2 - 2, y, 4, 11, 2);
+                SetColour(cr, pal::OUTLINE);
+                cairo_fill(cr);
+                RoundRect(cr, x + w / 2 - 1, y + 1, 2, 9, 1);
+                SetColour(cr, p.core, 0.9);
+                cairo_fill(cr);
+            }
+    }
+    // the little tower's shuttered core (opens when the foundation is lost)
+    Core(cr, 67, 100, 7.5, p.core);
+    for (int s = -1; s <= 1; s += 2) {
+        RoundRect(cr, 58, s < 0 ? 84 : 104, 18, 10, 2);
+        ArmourFill(cr, Darker(p.armour, 0.1), 58, s < 0 ? 84 : 104, 18, 10, 0, false);
+    }
+    Hazard(cr, 95, 236, 96, 6);
+    Mast(cr, 112, 56, 80, p.armour);
+    Mast(cr, 210, 112, 133, p.armour);
+}
+
+// Part 1 (254 x 110 at 28, 211): the foundation, lift jets and reactor ports.
+void FortressBase(cairo_t* cr, const PieceArgs& a) {
+    const Palette& p = a.p;
+    for (double x : {50.0, 127.0, 200.0}) {
+        Nozzle(cr, x, 86, 12, 11, 0, p.engine);
+        cairo_save(cr);
+        cairo_translate(cr, x, 88);
+        cairo_rotate(cr, M_PI / 2);
+        Plume(cr, 0, 0, 20, 10, 1, p.engine);
+        cairo_restore(cr);
+    }
+    for (double x : {50.0, 127.0, 200.0}) {
+        Polygon(cr, {x - 16, 70, x + 16, 70, x + 12, 90, x - 12, 90});
+        ArmourFill(cr, p.armour, x - 16, 70, 32, 20, 0, false);
+    }
+    Polygon(cr, {4, 18, 20, 2, 236, 2, 250, 18, 238, 58, 220, 78, 34, 78, 16, 58});
+    ArmourFill(cr, p.hull, 4, 2, 246, 76, 30, true);
+    cairo_save(cr);
+    Polygon(cr, {4, 18, 20, 2, 236, 2, 250, 18, 238, 58, 220, 78, 34, 78, 16, 58});
+    cairo_clip(cr);
+    Band(cr, 0, 52, 254, 4, p.accent);
+    Hazard(cr, 0, 2, 254, 5);
+    cairo_restore(cr);
+    Targets(cr, a.boxes, p);
+}
+
+void FortressGun(cairo_t* cr, const PieceArgs& a) {
+    int k = (a.part - 2);  // guns 2..5
+    static const double MZ[4][3] = {{18, 17, 1.25}, {11, 13, 1.0}, {16, 54, 0.85}, {33, 14, 1.5}};
+    GunPod(cr, a, MZ[k][0], MZ[k][1], MZ[k][2] * M_PI);
+}
+
+// ---- Boss 8: the jumping tank -------------------------------------------------------------
+// A heavy tank: the hull with its mortar hatch (the body), the track (part
+// 1, two frames), the great mortar (2), the periscope (3), side guns and
+// exhausts (4-9) around it.
+void Tank(cairo_t* cr, const PieceArgs& a) {
+    const Palette& p = a.p;
+    // the turret on top
+    Polygon(cr, {18, 34, 26, 12, 44, 4, 80, 4, 94, 16, 98, 34});
+    ArmourFill(cr, Lighter(p.hull, 0.05), 18, 4, 80, 30, 20, true);
+    Ports(cr, 40, 76, 16, 9, 1.5, p.core);
+    // the hull
+    Polygon(cr, {2, 44, 14, 30, 100, 30, 106, 44, 106, 100, 4, 100});
+    ArmourFill(cr, p.hull, 2, 30, 104, 70, 26, true);
+    cairo_save(cr);
+    Polygon(cr, {2, 44, 14, 30, 100, 30, 106, 44, 106, 100, 4, 100});
+    cairo_clip(cr);
+    Band(cr, 0, 40, 107, 4, p.accent);
+    cairo_restore(cr);
+    // the front plate over the mortar hatch (it opens when the track is lost)
+    Polygon(cr, {23, 38, 85, 38, 85, 96, 23, 96});
+    ArmourFill(cr, p.armour, 23, 32, 62, 64, 20, true);
+    Core(cr, 52, 75, 9, p.core);
+    for (int s = -1; s <= 1; s += 2) {
+        Polygon(cr, {30.0, 75.0 + s * 4, 74.0, 75.0 + s * 4, 74.0, 75.0 + s * 16, 30.0, 75.0 + s * 16});
+        ArmourFill(cr, Darker(p.armour, 0.1), 30, 75 + std::min(s * 4, s * 16), 44, 12, 0, false);
+    }
+    Hazard(cr, 26, 40, 56, 5);
+}
+
+// Part 1 (182 x 68 at -36, 94): the track, its drive wheels glowing.
+void TankTrack(cairo_t* cr, const PieceArgs& a) {
+    const Palette& p = a.p;
+    Track(cr, 3, 8, 176, 56, a.frame * 3.5, p.armour);
+    for (const Box& b : a.boxes) {
+        double cx = b.x + b.w / 2.0, cy = b.y + b.h / 2.0;
+        Wheel(cr, cx, cy, 21, p.armour, a.frame * 0.6);
+        Core(cr, cx, cy, 10, p.core);
+    }
+    RoundRect(cr, 40, 2, 100, 14, 4);
+    ArmourFill(cr, p.hull, 40, 2, 100, 14, 20, true);
+}
+
+// Part 2 (170 x 147 at -73, -97): the great mortar, breech low at the left,
+// barrel raised to the upper right.
+void TankMortar(cairo_t* cr, const PieceArgs& a) {
+    const Palette& p = a.p;
+    double bx = 40, by = 100, mx = 150, my = 18;
+    double ang = std::atan2(my - by, mx - bx);
+    cairo_save(cr);
+    cairo_translate(cr, bx, by);
+    cairo_rotate(cr, ang);
+    double len = std::hypot(mx - bx, my - by);
+    Cylinder(cr, 0, -10, len, 20, p.armour);
+    RoundRect(cr, len - 14, -14, 22, 28, 4);
+    ArmourFill(cr, p.armour, len - 14, -14, 22, 28, 0, false);
+    cairo_restore(cr);
+    cairo_arc(cr, bx, by, 26, 0, 2 * M_PI);
+    ArmourFill(cr, p.hull, bx - 26, by - 26, 52, 52, 0, false);
+    for (int k = 0; k < 8; k++) {
+        double t = k * M_PI / 4;
+        Rivet(cr, bx + std::cos(t) * 21, by + std::sin(t) * 21, 1.6, p.hull);
+    }
+    Targets(cr, a.boxes, p);
+}
+
+// Part 3 (65 x 82 at 60, -40): the periscope mast with its eye.
+void TankPeriscope(cairo_t* cr, const PieceArgs& a) {
+    const Palette& p = a.p;
+    Cylinder(cr, 44, 22, 17, 58, p.armour, true);
+    CoreBox(cr, 46, 31, 13, 41, p.core);
+    RoundRect(cr, 16, 2, 46, 22, 8);
+    ArmourFill(cr, p.hull, 16, 2, 46, 22, 0, false);
+    Eye(cr, 36.5, 12.5, 13, 6, p.core, p.armour);
+}
+
+void TankSideGun(cairo_t* cr, const PieceArgs& a) {
+    // part 4 (92 x 54), part 5 (105 x 30, the long side cannon)
+    if (a.part == 4) GunPod(cr, a, 3, 26, M_PI, 3.5, 30);
+    else GunPod(cr, a, 3, 13.5, M_PI, 3, 24);
+}
+
+// Part 6 (76 x 79 at -57, 83): the dozer blade at the front of the track.
+void TankBlade(cairo_t* cr, const PieceArgs& a) {
+    const Palette& p = a.p;
+    Strut(cr, 30, 30, 70, 20, 4, p.armour);
+    Strut(cr, 30, 60, 70, 50, 4, p.armour);
+    cairo_new_path(cr);
+    cairo_move_to(cr, 14, 4);
+    cairo_curve_to(cr, 0, 24, 0, 56, 14, 76);
+    cairo_line_to(cr, 36, 76);
+    cairo_curve_to(cr, 24, 56, 24, 24, 36, 4);
+    cairo_close_path(cr);
+    ArmourFill(cr, p.armour, 0, 4, 36, 72, 16, true, false);
+    Hazard(cr, 4, 70, 28, 5);
+    RoundRect(cr, 38, 4, 38, 40, 8);
+    ArmourFill(cr, p.hull, 38, 4, 38, 40, 0, false);
+    Targets(cr, a.boxes, p);
+}
+
 }  // namespace
 
 PieceFn BossPieceRoutine(int boss, int part) {
@@ -248,7 +772,15 @@ PieceFn BossPieceRoutine(int boss, int part) {
     };
     static const Row ROWS[] = {
         {1, 0, Battleship}, {1, 1, BattleshipBridge}, {1, 2, BattleshipFunnel}, {1, 3, BattleshipEngine},
-        {1, 4, BattleshipGondola},
+        {1, 4, BattleshipGondola}, {2, 0, Carrier}, {2, 1, CarrierIsland}, {2, 2, CarrierGondola},
+        {2, 3, CarrierEngine}, {4, 0, GunCarriage}, {4, 1, CarriageLeg}, {4, 2, CarriageLeg},
+        {4, 3, CarriageLeg}, {4, 4, CarriageLeg}, {4, 5, CarriageLeg}, {4, 6, CarriageGun}, {4, 7, CarriageGun},
+        {5, 0, GunCarriage}, {5, 1, CarriageLeg}, {5, 2, CarriageLeg}, {5, 3, CarriageLeg}, {5, 4, CarriageLeg},
+        {5, 5, CarriageLeg}, {5, 6, CarriageGun}, {5, 7, CarriageGun}, {6, 0, Fortress}, {6, 1, FortressBase},
+        {6, 2, FortressGun}, {6, 3, FortressGun}, {6, 4, FortressGun}, {6, 5, FortressGun}, {7, 0, Fortress},
+        {7, 1, FortressBase}, {7, 2, FortressGun}, {7, 3, FortressGun}, {7, 4, FortressGun}, {7, 5, FortressGun},
+        {8, 0, Tank}, {8, 1, TankTrack}, {8, 2, TankMortar}, {8, 3, TankPeriscope}, {8, 4, TankSideGun},
+        {8, 5, TankSideGun}, {8, 6, TankBlade}, {8, 7, EnginePod}, {8, 8, EnginePod}, {8, 9, EnginePod},
     };
     for (const Row& r : ROWS)
         if (r.boss == boss && r.part == part) return r.fn;
