@@ -763,6 +763,120 @@ void TankBlade(cairo_t* cr, const PieceArgs& a) {
     Targets(cr, a.boxes, p);
 }
 
+// ---- Boss 9: the wandering gunship --------------------------------------------------------
+// An attack helicopter in forward flight, nose down to the lower left, tail
+// boom up to the right, a rotor disc above; its guns (parts 1-3) hang at the nose.
+void Gunship(cairo_t* cr, const PieceArgs& a) {
+    const Palette& p = a.p;
+    // tail boom and fin
+    Polygon(cr, {100, 86, 168, 30, 184, 26, 186, 40, 120, 106});
+    ArmourFill(cr, p.hull, 100, 26, 86, 80, 20, true);
+    Polygon(cr, {160, 36, 176, 2, 196, 2, 188, 40});
+    ArmourFill(cr, p.accent, 160, 2, 36, 38, 0, false);
+    cairo_arc(cr, 196, 36, 12, 0, 2 * M_PI);
+    SetColour(cr, Lighter(p.armour, 0.4), 0.35);
+    cairo_fill(cr);
+    Joint(cr, 196, 36, 4, p.armour);
+    // the cabin
+    cairo_new_path(cr);
+    cairo_move_to(cr, 8, 160);
+    cairo_curve_to(cr, 6, 120, 40, 84, 100, 66);
+    cairo_line_to(cr, 150, 56);
+    cairo_curve_to(cr, 160, 80, 140, 112, 110, 130);
+    cairo_curve_to(cr, 80, 150, 44, 168, 8, 160);
+    cairo_close_path(cr);
+    ArmourFill(cr, p.hull, 6, 56, 154, 112, 26, true);
+    // armour along the spine, following the boxes
+    Polygon(cr, {13, 140, 24, 131, 42, 131, 42, 164, 13, 164});
+    ArmourFill(cr, p.armour, 13, 131, 29, 33, 0, false);
+    Polygon(cr, {39, 108, 50, 103, 115, 103, 110, 125, 39, 125});
+    ArmourFill(cr, p.armour, 39, 103, 76, 22, 20, true);
+    Polygon(cr, {70, 80, 80, 74, 172, 74, 160, 98, 70, 98});
+    ArmourFill(cr, p.armour, 70, 74, 102, 24, 22, true);
+    Polygon(cr, {105, 50, 116, 44, 176, 44, 170, 70, 105, 70});
+    ArmourFill(cr, p.armour, 105, 44, 71, 26, 20, true);
+    Polygon(cr, {163, 32, 167, 29, 179, 29, 179, 44, 163, 44});
+    ArmourFill(cr, p.armour, 163, 29, 16, 15, 0, false);
+    // the canopy near the nose
+    cairo_new_path(cr);
+    cairo_move_to(cr, 12, 128);
+    cairo_curve_to(cr, 18, 108, 30, 98, 44, 94);
+    cairo_line_to(cr, 40, 106);
+    cairo_curve_to(cr, 28, 110, 20, 120, 18, 132);
+    cairo_close_path(cr);
+    cairo_pattern_t* g = cairo_pattern_create_linear(12, 94, 44, 132);
+    AddStop(g, 0, Hex(0x90d0e0));
+    AddStop(g, 1, Hex(0x203040));
+    SetColour(cr, pal::OUTLINE);
+    cairo_set_line_width(cr, 2.4);
+    cairo_stroke_preserve(cr);
+    cairo_set_source(cr, g);
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
+    // engines under the rotor, exhausts to the right
+    Nozzle(cr, 146, 60, 10, 6, 1, p.engine);
+    // the rotor: mast, hub and the blurred disc, tilted with the nose
+    Strut(cr, 98, 68, 94, 46, 4, p.armour);
+    cairo_save(cr);
+    cairo_translate(cr, 94, 40);
+    cairo_rotate(cr, -0.22);
+    Ellipse(cr, 0, 0, 92, 8);
+    cairo_pattern_t* d = cairo_pattern_create_radial(0, 0, 10, 0, 0, 92);
+    AddStop(d, 0, Lighter(p.armour, 0.3), 0.55);
+    AddStop(d, 1, Lighter(p.armour, 0.3), 0.15);
+    cairo_set_source(cr, d);
+    cairo_fill(cr);
+    cairo_pattern_destroy(d);
+    for (int s = -1; s <= 1; s += 2) {
+        RoundRect(cr, s < 0 ? -88 : 8, -2.5, 80, 5, 2.5);
+        ShadeFill(cr, Darker(p.armour, 0.3), s < 0 ? -88 : 8, -2.5, 80, 5, 1.0);
+    }
+    cairo_restore(cr);
+    Joint(cr, 94, 40, 6, p.armour);
+}
+
+// Part 1 (82 x 92 at -61, 125): the chin gun, a rotary cannon with its drum.
+void GunshipChinGun(cairo_t* cr, const PieceArgs& a) {
+    const Palette& p = a.p;
+    for (int i = -1; i <= 1; i++) Barrel(cr, 2, 50 + i * 6, M_PI, 30, 2.4, i == 0);
+    cairo_rectangle(cr, 8, 40, 6, 21);
+    ShadeFill(cr, p.armour, 8, 40, 6, 21, 1.0);
+    RoundRect(cr, 18, 6, 46, 82, 18);
+    ArmourFill(cr, p.hull, 18, 6, 46, 82, 0, false);
+    Strut(cr, 60, 10, 80, 2, 4, p.armour);
+    CoreBox(cr, 20, 8, 41, 77, p.core);
+}
+
+// Part 2 (130 x 124 at -90, 157): a stub wing with a rocket pod at its tip.
+void GunshipRocketWing(cairo_t* cr, const PieceArgs& a) {
+    const Palette& p = a.p;
+    Cylinder(cr, 117, 6, 11, 84, p.armour, true);
+    Polygon(cr, {30, 96, 116, 74, 128, 84, 40, 116});
+    ArmourFill(cr, p.hull, 30, 74, 98, 42, 24, true);
+    Cylinder(cr, 2, 88, 50, 32, p.armour);
+    CoreBox(cr, 6, 94, 36, 22, p.core);
+    for (int i = 0; i < 3; i++) Core(cr, 13 + i * 11, 105, 4, p.core);
+    Targets(cr, std::vector<Box>(a.boxes.begin() + 1, a.boxes.end()), p);
+}
+
+// Part 3 (126 x 105 at -111, 45): a jointed gun arm reaching forward.
+void GunshipGunArm(cairo_t* cr, const PieceArgs& a) {
+    const Palette& p = a.p;
+    Strut(cr, 124, 52, 80, 28, 7, p.armour);
+    Strut(cr, 80, 28, 40, 64, 6, p.armour);
+    Strut(cr, 78, 60, 110, 98, 4, p.armour);
+    Cylinder(cr, 69, 34, 17, 56, p.hull, true);
+    RoundRect(cr, 64, 2, 38, 16, 5);
+    ArmourFill(cr, p.hull, 64, 2, 38, 16, 0, false);
+    Barrel(cr, 2, 70, M_PI, 20, 4);
+    RoundRect(cr, 8, 54, 44, 33, 9);
+    ArmourFill(cr, p.hull, 8, 54, 44, 33, 0, false);
+    RoundRect(cr, 86, 91, 31, 14, 4);
+    ArmourFill(cr, p.armour, 86, 91, 31, 14, 0, false);
+    Joint(cr, 49.5, 31, 13, p.armour);
+    Targets(cr, a.boxes, p);
+}
+
 }  // namespace
 
 PieceFn BossPieceRoutine(int boss, int part) {
@@ -781,6 +895,7 @@ PieceFn BossPieceRoutine(int boss, int part) {
         {7, 1, FortressBase}, {7, 2, FortressGun}, {7, 3, FortressGun}, {7, 4, FortressGun}, {7, 5, FortressGun},
         {8, 0, Tank}, {8, 1, TankTrack}, {8, 2, TankMortar}, {8, 3, TankPeriscope}, {8, 4, TankSideGun},
         {8, 5, TankSideGun}, {8, 6, TankBlade}, {8, 7, EnginePod}, {8, 8, EnginePod}, {8, 9, EnginePod},
+        {9, 0, Gunship}, {9, 1, GunshipChinGun}, {9, 2, GunshipRocketWing}, {9, 3, GunshipGunArm},
     };
     for (const Row& r : ROWS)
         if (r.boss == boss && r.part == part) return r.fn;
