@@ -895,6 +895,7 @@ PieceFn BossPieceRoutine(int boss, int part) {
         {7, 1, FortressBase}, {7, 2, FortressGun}, {7, 3, FortressGun}, {7, 4, FortressGun}, {7, 5, FortressGun},
         {8, 0, Tank}, {8, 1, TankTrack}, {8, 2, TankMortar}, {8, 3, TankPeriscope}, {8, 4, TankSideGun},
         {8, 5, TankSideGun}, {8, 6, TankBlade}, {8, 7, EnginePod}, {8, 8, EnginePod}, {8, 9, EnginePod},
+        {23, 0, Carrier}, {23, 1, CarrierIsland}, {23, 2, CarrierGondola}, {23, 3, CarrierEngine},
         {9, 0, Gunship}, {9, 1, GunshipChinGun}, {9, 2, GunshipRocketWing}, {9, 3, GunshipGunArm},
     };
     for (const Row& r : ROWS)

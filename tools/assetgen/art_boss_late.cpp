@@ -10,6 +10,424 @@
 
 namespace {
 
+const Rgb WINDOW = Hex(0xffe08a);
+
+// ---- Bosses 10 and 11: the rushing warships ------------------------------------------------
+// A heavy cruiser: bow gun (the target), armoured hull, superstructure, two
+// ventral fins and a tail spike; the main turret (part 1) on top and the
+// engine cluster with its glowing thrust rings (part 2) at the stern.
+void Warship(cairo_t* cr, const PieceArgs& a) {
+    const Palette& p = a.p;
+    // tail spike and ventral fins behind the hull
+    Polygon(cr, {260, 110, 356, 115, 366, 118, 356, 122, 260, 126});
+    ArmourFill(cr, p.armour, 260, 110, 106, 16, 0, false);
+    CoreBox(cr, 290, 116, 60, 4, p.engine);
+    Polygon(cr, {120, 150, 172, 150, 168, 210, 132, 204});
+    ArmourFill(cr, p.armour, 120, 150, 52, 60, 0, false);
+    Polygon(cr, {222, 150, 258, 150, 256, 198, 230, 194});
+    ArmourFill(cr, p.armour, 222, 150, 36, 48, 0, false);
+    auto hull = [&]() {
+        Polygon(cr, {4, 104, 40, 60, 100, 48, 190, 48, 250, 60, 276, 92, 278, 150, 250, 168, 90, 170, 40, 160, 8,
+                     130});
+    };
+    hull();
+    ArmourFill(cr, p.hull, 4, 48, 274, 122, 30, true);
+    cairo_save(cr);
+    hull();
+    cairo_clip(cr);
+    Band(cr, 0, 132, 367, 5, p.accent);
+    cairo_rectangle(cr, 0, 140, 367, 40);
+    SetColour(cr, pal::BLACK, 0.18);
+    cairo_fill(cr);
+    cairo_restore(cr);
+    // the armour over the hull: the prow block, the main belt, the stern cap
+    Polygon(cr, {44, 62, 80, 52, 80, 164, 44, 160});
+    ArmourFill(cr, p.armour, 44, 51, 36, 114, 26, true, false);
+    Polygon(cr, {86, 66, 250, 62, 250, 160, 86, 164});
+    ArmourFill(cr, Lighter(p.armour, 0.05), 85, 61, 165, 104, 28, true);
+    Ports(cr, 96, 240, 78, 9, 1.6, WINDOW);
+    Hazard(cr, 96, 150, 146, 6);
+    Polygon(cr, {253, 96, 275, 102, 275, 148, 253, 149});
+    ArmourFill(cr, p.armour, 253, 94, 22, 55, 0, false);
+    // the superstructure on the deck
+    Polygon(cr, {104, 54, 112, 30, 176, 28, 180, 54});
+    ArmourFill(cr, p.armour, 104, 28, 76, 26, 20, true);
+    Ports(cr, 118, 168, 40, 8, 1.6, WINDOW);
+    Mast(cr, 150, 2, 30, p.armour);
+    // the bow gun
+    Barrel(cr, 2, 110, M_PI, 20, 4.5);
+    RoundRect(cr, 10, 87, 31, 46, 9);
+    ArmourFill(cr, Darker(p.armour, 0.1), 10, 87, 31, 46, 0, false);
+    CoreBox(cr, 12, 89, 27, 42, p.core);
+}
+
+// Part 1 (140 x 76 at 185, -26): the main turret, twin barrels forward.
+void WarshipTurret(cairo_t* cr, const PieceArgs& a) {
+    const Palette& p = a.p;
+    Barrel(cr, 2, 30, M_PI, 50, 4);
+    Barrel(cr, 2, 46, M_PI, 50, 4);
+    Polygon(cr, {10, 66, 20, 18, 44, 8, 120, 8, 136, 30, 136, 70});
+    ArmourFill(cr, p.hull, 10, 8, 126, 62, 26, true);
+    CoreBox(cr, 11, 20, 92, 46, p.core);
+    Dish(cr, 120, 14, 6, p.armour);
+}
+
+// Part 2 (122 x 150 at 276, 41): the engine cluster, three thrust rings.
+void WarshipEngines(cairo_t* cr, const PieceArgs& a) {
+    const Palette& p = a.p;
+    Plume(cr, 100, 75, 22, 40, 1, p.engine);
+    Nozzle(cr, 96, 75, 20, 44, 1, p.engine);
+    const double rings[3][4] = {{7, 51, 33, 44}, {45, 25, 23, 104}, {71, 3, 27, 146}};
+    for (int i = 2; i >= 0; i--) {
+        const double* r = rings[i];
+        RoundRect(cr, r[0] - 3, r[1] - 3, r[2] + 6, r[3] + 6, r[2] * 0.45);
+        ArmourFill(cr, Darker(p.hull, 0.05 * i), r[0] - 3, r[1] - 3, r[2] + 6, r[3] + 6, 0, false);
+    }
+    Targets(cr, a.boxes, p);
+}
+
+// ---- Boss 12: the rushing cruiser and its gun arm ----------------------------------------
+// A sleek fast ship with glowing vents; its arm (part 1) hangs from the
+// stern and reaches forward under the hull to a gun at its end.
+void Cruiser(cairo_t* cr, const PieceArgs& a) {
+    const Palette& p = a.p;
+    Plume(cr, 200, 40, 8, 12, 1, p.engine);
+    Nozzle(cr, 190, 40, 12, 14, 1, p.engine);
+    Polygon(cr, {2, 40, 40, 12, 150, 4, 192, 16, 194, 66, 160, 78, 40, 70});
+    ArmourFill(cr, p.hull, 2, 4, 192, 74, 26, true);
+    cairo_save(cr);
+    Polygon(cr, {2, 40, 40, 12, 150, 4, 192, 16, 194, 66, 160, 78, 40, 70});
+    cairo_clip(cr);
+    Band(cr, 0, 44, 208, 4, p.accent);
+    cairo_restore(cr);
+    Polygon(cr, {60, 24, 80, 18, 140, 18, 150, 30, 64, 32});
+    ArmourFill(cr, p.armour, 60, 18, 90, 14, 0, false);
+    Targets(cr, a.boxes, p);
+}
+
+void CruiserArm(cairo_t* cr, const PieceArgs& a) {
+    const Palette& p = a.p;
+    // the joints of the arm, from its root at the stern to the gun
+    const double path[][2] = {{270, 26}, {228, 70}, {160, 58}, {114, 103}, {73, 90}, {55, 66}, {54, 22}, {30, 40}};
+    const int n = sizeof path / sizeof path[0];
+    for (int i = 0; i + 1 < n; i++) Strut(cr, path[i][0], path[i][1], path[i + 1][0], path[i + 1][1], 7, p.armour);
+    for (int i = 1; i + 1 < n; i++) Joint(cr, path[i][0], path[i][1], 8.5, p.hull);
+    for (const Box& b : a.boxes) {
+        if (b.kind != 2) continue;
+        RoundRect(cr, b.x, b.y, b.w, b.h, std::min(4.0, std::min(b.w, b.h) * 0.3));
+        ArmourFill(cr, p.armour, b.x, b.y, b.w, b.h, 0, false);
+    }
+    Barrel(cr, 2, 40, M_PI, 16, 4);
+    Targets(cr, a.boxes, p);
+}
+
+// ---- Bosses 13 and 14: the drifting gun core ---------------------------------------------
+// A round core with its muzzle on the left; four armour shells (parts 1-4)
+// close around it, their glowing seams the targets.
+void GunCore(cairo_t* cr, const PieceArgs& a) {
+    const Palette& p = a.p;
+    Barrel(cr, 3, 45, M_PI, 20, 5);
+    RoundRect(cr, 4, 32, 14, 26, 4);
+    ArmourFill(cr, p.armour, 4, 32, 14, 26, 0, false);
+    CoreBox(cr, 5, 33, 11, 24, p.core);
+    RoundRect(cr, 80, 24, 20, 35, 6);
+    ArmourFill(cr, p.armour, 80, 24, 20, 35, 0, false);
+    Louvres(cr, 84, 29, 12, 25, 4, p.armour);
+    cairo_arc(cr, 52, 40, 33, 0, 2 * M_PI);
+    ArmourFill(cr, p.hull, 19, 7, 66, 66, 0, false);
+    for (int k = 0; k < 6; k++) {
+        double t = k * M_PI / 3 + M_PI / 6;
+        cairo_new_path(cr);
+        cairo_arc(cr, 52, 40, 29, t - 0.42, t + 0.42);
+        cairo_arc_negative(cr, 52, 40, 18, t + 0.42, t - 0.42);
+        cairo_close_path(cr);
+        ArmourFill(cr, p.armour, 23, 11, 58, 58, 0, false);
+    }
+    Core(cr, 52, 40, 13, p.core);
+}
+
+// A shell around the core's centre (cx, cy in the part's own coordinates),
+// covering the part's boxes; the seams glow where the boxes are.
+void CoreShell(cairo_t* cr, const PieceArgs& a) {
+    const Palette& p = a.p;
+    static const double OFF[4][2] = {{45, -73}, {19, 61}, {99, 2}, {48, -59}};
+    double cx = 52 - OFF[a.part - 1][0], cy = 40 - OFF[a.part - 1][1];
+    double r0 = 1e9, r1 = 0, t0 = 1e9, t1 = -1e9;
+    for (const Box& b : a.boxes)
+        for (int k = 0; k < 4; k++) {
+            double x = b.x + (k & 1) * b.w, y = b.y + (k >> 1) * b.h;
+            double r = std::hypot(x - cx, y - cy), t = std::atan2(y - cy, x - cx);
+            r0 = std::min(r0, r);
+            r1 = std::max(r1, r);
+            t0 = std::min(t0, t);
+            t1 = std::max(t1, t);
+        }
+    r0 = std::max(4.0, r0 - 5);
+    r1 += 5;
+    double pad = 6 / std::max(r1, 1.0);
+    cairo_new_path(cr);
+    cairo_arc(cr, cx, cy, r1, t0 - pad, t1 + pad);
+    cairo_arc_negative(cr, cx, cy, r0, t1 + pad, t0 - pad);
+    cairo_close_path(cr);
+    ArmourFill(cr, p.hull, 0, 0, a.w, a.h, 0, false);
+    cairo_save(cr);
+    cairo_new_path(cr);
+    cairo_arc(cr, cx, cy, r1, t0 - pad, t1 + pad);
+    cairo_arc_negative(cr, cx, cy, r0, t1 + pad, t0 - pad);
+    cairo_close_path(cr);
+    cairo_clip(cr);
+    cairo_arc(cr, cx, cy, (r0 + r1) / 2, 0, 2 * M_PI);
+    SetColour(cr, p.accent, 0.8);
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+    Targets(cr, a.boxes, p);
+}
+
+// ---- Boss 17: the charging carrier and its gun block -------------------------------------
+// A blunt armoured carrier, its bow intake the target; the gun block (part
+// 1) rides on its back with three muzzles; armour wings above and below (2, 3).
+void ChargingCarrier(cairo_t* cr, const PieceArgs& a) {
+    const Palette& p = a.p;
+    for (double y : {60.0, 110.0}) {
+        Plume(cr, 218, y, 8, 12, 1, p.engine);
+        Nozzle(cr, 206, y, 12, 14, 1, p.engine);
+    }
+    auto hull = [&]() { Polygon(cr, {2, 70, 30, 24, 84, 8, 190, 10, 210, 40, 212, 150, 184, 176, 80, 176, 24, 140}); };
+    hull();
+    ArmourFill(cr, p.hull, 2, 8, 210, 168, 30, true);
+    cairo_save(cr);
+    hull();
+    cairo_clip(cr);
+    Band(cr, 0, 112, 226, 5, p.accent);
+    cairo_restore(cr);
+    for (const Box& b : a.boxes) {
+        if (b.kind != 2) continue;
+        RoundRect(cr, b.x, b.y, b.w, b.h, std::min(5.0, std::min(b.w, b.h) * 0.3));
+        ArmourFill(cr, p.armour, b.x, b.y, b.w, b.h, 24, true);
+    }
+    Hazard(cr, 48, 134, 134, 6);
+    // the ram intake at the bow
+    Polygon(cr, {2, 72, 26, 70, 26, 114, 2, 112});
+    ShadeFill(cr, p.armour, 2, 70, 24, 44, 1.3);
+    Targets(cr, a.boxes, p);
+}
+
+void GunBlock(cairo_t* cr, const PieceArgs& a) {
+    const Palette& p = a.p;
+    for (double y : {40.0, 90.0, 142.0}) Barrel(cr, 2, y, M_PI, 40, 5);
+    Polygon(cr, {40, 20, 60, 8, 180, 10, 198, 30, 198, 176, 180, 196, 60, 196, 40, 184});
+    ArmourFill(cr, p.hull, 40, 8, 158, 188, 30, true);
+    RoundRect(cr, 49, 15, 122, 154, 10);
+    ArmourFill(cr, p.armour, 49, 15, 122, 154, 26, true);
+    for (double y : {40.0, 90.0, 142.0}) {
+        RoundRect(cr, 2, y - 10, 46, 20, 6);
+        ArmourFill(cr, Darker(p.armour, 0.15), 2, y - 10, 46, 20, 0, false);
+    }
+    Hazard(cr, 60, 176, 110, 6);
+    Core(cr, 110, 92, 16, p.core);
+    Targets(cr, a.boxes, p);
+}
+
+void CarrierWing(cairo_t* cr, const PieceArgs& a) {
+    const Palette& p = a.p;
+    double x0 = a.w, y0 = a.h, x1 = 0, y1 = 0;
+    for (const Box& b : a.boxes) {
+        x0 = std::min(x0, b.x - 5.0);
+        y0 = std::min(y0, b.y - 5.0);
+        x1 = std::max(x1, b.x + b.w + 5.0);
+        y1 = std::max(y1, b.y + b.h + 5.0);
+    }
+    x0 = std::max(x0, 1.0);
+    y0 = std::max(y0, 1.0);
+    x1 = std::min(x1, a.w - 1.0);
+    y1 = std::min(y1, a.h - 1.0);
+    bool top = a.part == 2;
+    // a swept wing: its root toward the hull
+    if (top) Polygon(cr, {x0, y1, x0 + (x1 - x0) * 0.35, y0, x1, y0, x1, y1});
+    else Polygon(cr, {x0, y0, x1, y0, x1, y1, x0 + (x1 - x0) * 0.35, y1});
+    ArmourFill(cr, p.hull, x0, y0, x1 - x0, y1 - y0, 26, true);
+    cairo_save(cr);
+    if (top) Polygon(cr, {x0, y1, x0 + (x1 - x0) * 0.35, y0, x1, y0, x1, y1});
+    else Polygon(cr, {x0, y0, x1, y0, x1, y1, x0 + (x1 - x0) * 0.35, y1});
+    cairo_clip(cr);
+    Band(cr, x0, top ? y1 - 12 : y0 + 8, x1 - x0, 4, p.accent);
+    cairo_restore(cr);
+    Targets(cr, a.boxes, p);
+}
+
+// ---- Boss 24: the rocket fist's mother ship ----------------------------------------------
+// A long armoured ship with a glowing reactor channel along its flank; its
+// fist (part 1) docks on the shoulder joint on its back.
+void FistShip(cairo_t* cr, const PieceArgs& a) {
+    const Palette& p = a.p;
+    for (double y : {44.0, 86.0}) {
+        Plume(cr, 304, y, 10, 12, 1, p.engine);
+        Nozzle(cr, 292, y, 12, 14, 1, p.engine);
+    }
+    auto hull = [&]() { Polygon(cr, {4, 70, 30, 26, 90, 12, 270, 8, 296, 24, 298, 108, 270, 124, 80, 124, 30, 110}); };
+    hull();
+    ArmourFill(cr, p.hull, 4, 8, 294, 116, 30, true);
+    cairo_save(cr);
+    hull();
+    cairo_clip(cr);
+    cairo_rectangle(cr, 0, 70, 314, 60);
+    SetColour(cr, pal::BLACK, 0.15);
+    cairo_fill(cr);
+    Band(cr, 0, 66, 314, 4, p.accent);
+    cairo_restore(cr);
+    Polygon(cr, {40, 80, 180, 72, 186, 104, 60, 104});
+    ArmourFill(cr, p.armour, 40, 72, 146, 32, 24, true);
+    Hazard(cr, 230, 72, 50, 6);
+    // the reactor channel: ribs over a glowing core
+    WindowBand(cr, 41, 23, 237, 40, p.core, 12);
+    Core(cr, 160, 43, 14, p.core);
+    CoreBox(cr, 121, 11, 127, 10, p.engine);
+    CoreBox(cr, 73, 107, 186, 7, p.core);
+    RoundRect(cr, 189, 62, 26, 42, 5);
+    ArmourFill(cr, p.armour, 189, 62, 26, 42, 0, false);
+    CoreBox(cr, 192, 65, 20, 36, p.core);
+    // the prow ram
+    Polygon(cr, {0, 70, 30, 50, 36, 92});
+    ArmourFill(cr, p.armour, 0, 50, 36, 42, 0, false);
+}
+
+// ---- Boss 25: the long carrier and its laser turret --------------------------------------
+// A long carrier: the lit launch bay in the bow (the target), the armoured
+// forward hull, a long rear hull with its fin; the laser turret (part 1),
+// gun blisters (2-4) and the tail piece (5) sit on it.
+void LongCarrier(cairo_t* cr, const PieceArgs& a) {
+    const Palette& p = a.p;
+    for (double y : {62.0, 100.0}) {
+        Plume(cr, 494, y, 9, 12, 1, p.engine);
+        Nozzle(cr, 482, y, 12, 14, 1, p.engine);
+    }
+    Polygon(cr, {440, 42, 452, 18, 476, 18, 480, 42});
+    ArmourFill(cr, p.accent, 440, 18, 40, 24, 0, false);
+    auto hull = [&]() {
+        Polygon(cr, {20, 76, 40, 28, 96, 12, 288, 12, 300, 36, 470, 38, 484, 50, 484, 118, 380, 124, 340, 146, 290,
+                     160, 120, 146, 60, 130, 24, 118});
+    };
+    hull();
+    ArmourFill(cr, p.hull, 20, 12, 464, 148, 32, true);
+    cairo_save(cr);
+    hull();
+    cairo_clip(cr);
+    cairo_rectangle(cr, 0, 100, 503, 70);
+    SetColour(cr, pal::BLACK, 0.16);
+    cairo_fill(cr);
+    Band(cr, 0, 96, 503, 4, p.accent);
+    cairo_restore(cr);
+    for (const Box& b : a.boxes) {
+        if (b.kind != 2) continue;
+        RoundRect(cr, b.x, b.y, b.w, b.h, std::min(6.0, std::min(b.w, b.h) * 0.3));
+        ArmourFill(cr, p.armour, b.x, b.y, b.w, b.h, 28, true);
+    }
+    Ports(cr, 300, 470, 70, 9, 1.5, WINDOW);
+    Ports(cr, 110, 270, 120, 9, 1.5, WINDOW);
+    Hazard(cr, 130, 133, 200, 6);
+    // the launch bay in the bow
+    RoundRect(cr, 25, 30, 34, 91, 8);
+    SetColour(cr, pal::OUTLINE);
+    cairo_fill(cr);
+    CoreBox(cr, 27, 32, 30, 87, p.core);
+    for (double y = 44; y < 116; y += 14) {
+        cairo_rectangle(cr, 29, y, 26, 2);
+        SetColour(cr, Darker(p.core, 0.7), 0.8);
+        cairo_fill(cr);
+    }
+}
+
+// Part 1 (81 x 49 at 173, -38): the laser turret, a dome with a long emitter.
+void LaserTurret(cairo_t* cr, const PieceArgs& a) {
+    const Palette& p = a.p;
+    Cylinder(cr, 2, 20, 40, 10, p.armour);
+    for (double x = 8; x < 40; x += 8) {
+        cairo_rectangle(cr, x, 19, 3, 12);
+        SetColour(cr, p.core, 0.9);
+        cairo_fill(cr);
+    }
+    Glow(cr, 3, 25, 10, p.core, 0.8);
+    cairo_new_path(cr);
+    cairo_arc(cr, 50, 44, 30, M_PI, 2 * M_PI);
+    cairo_close_path(cr);
+    ArmourFill(cr, p.hull, 20, 14, 60, 30, 14, true);
+    RoundRect(cr, 18, 42, 66, 7, 2);
+    ArmourFill(cr, p.armour, 18, 42, 66, 7, 0, false);
+    Core(cr, 47.5, 28, 13, p.core);
+}
+
+// Parts 2-4: gun blisters; part 5: the tail piece under the hull.
+void Blister(cairo_t* cr, const PieceArgs& a) {
+    const Palette& p = a.p;
+    const Box& b = a.boxes[0];
+    double cx = b.x + b.w / 2.0, cy = b.y + b.h / 2.0;
+    if (a.part == 5) {
+        Plume(cr, cx, a.h - 2, 4, 6, 1, p.engine);
+        Polygon(cr, {2, 2, 36, 2, 30, 32, 8, 32});
+        ArmourFill(cr, p.hull, 2, 2, 34, 30, 0, false);
+        Targets(cr, a.boxes, p);
+        return;
+    }
+    double r = std::min(a.w, a.h) * 0.3;
+    Barrel(cr, 2, cy, M_PI, cx - 2, std::max(2.0, r * 0.3));
+    Ellipse(cr, cx, cy, std::min(a.w / 2.0 - 2, b.w / 2.0 + 6), std::min(a.h / 2.0 - 1, b.h / 2.0 + 4));
+    ArmourFill(cr, p.hull, 0, 0, a.w, a.h, 0, false);
+    Targets(cr, a.boxes, p);
+}
+
+// ---- Boss 18: the reshaping column's gun ship ------------------------------------------------
+void ColumnShip(cairo_t* cr, const PieceArgs& a) {
+    const Palette& p = a.p;
+    for (double y : {40.0, 80.0}) {
+        Plume(cr, 208, y, 9, 10, 1, p.engine);
+        Nozzle(cr, 198, y, 10, 12, 1, p.engine);
+    }
+    auto hull = [&]() { Polygon(cr, {6, 90, 24, 40, 60, 8, 180, 6, 200, 24, 200, 110, 170, 130, 40, 146, 8, 140}); };
+    hull();
+    ArmourFill(cr, p.hull, 6, 6, 194, 140, 30, true);
+    cairo_save(cr);
+    hull();
+    cairo_clip(cr);
+    Band(cr, 0, 118, 217, 4, p.accent);
+    cairo_restore(cr);
+    for (const Box& b : a.boxes) {
+        if (b.kind != 2) continue;
+        RoundRect(cr, b.x, b.y, b.w, b.h, std::min(5.0, std::min(b.w, b.h) * 0.3));
+        ArmourFill(cr, p.armour, b.x, b.y, b.w, b.h, 24, true);
+    }
+    Ports(cr, 140, 190, 60, 8, 1.5, WINDOW);
+    // the gun in its nose: a vertical battery of muzzles
+    for (double y = 60; y < 104; y += 14) Barrel(cr, 4, y, M_PI, 40, 3);
+    RoundRect(cr, 40, 48, 27, 62, 6);
+    ArmourFill(cr, p.armour, 40, 48, 27, 62, 0, false);
+    Targets(cr, a.boxes, p);
+}
+
+// The column's segments and base plate: armoured blocks with a hazard edge,
+// hung on a central hydraulic spine.
+void ColumnSegment(cairo_t* cr, const PieceArgs& a) {
+    const Palette& p = a.p;
+    double x0 = a.w, y0 = a.h, x1 = 0, y1 = 0;
+    for (const Box& b : a.boxes) {
+        x0 = std::min(x0, double(b.x));
+        y0 = std::min(y0, double(b.y));
+        x1 = std::max(x1, double(b.x + b.w));
+        y1 = std::max(y1, double(b.y + b.h));
+    }
+    Cylinder(cr, (x0 + x1) / 2 - 6, 0, 12, a.h, Darker(p.armour, 0.1), true);
+    int k = 0;
+    for (const Box& b : a.boxes) {
+        k++;
+        double c = std::min(6.0, std::min(b.w, b.h) * 0.3);
+        Polygon(cr, {b.x + c, double(b.y), b.x + b.w - c, double(b.y), double(b.x + b.w), b.y + c, double(b.x + b.w),
+                     b.y + b.h - c, b.x + b.w - c, double(b.y + b.h), b.x + c, double(b.y + b.h), double(b.x),
+                     b.y + b.h - c, double(b.x), b.y + c});
+        ArmourFill(cr, k % 2 ? p.armour : Mix(p.armour, p.hull, 0.45), b.x, b.y, b.w, b.h, 22, true);
+        if (b.h >= 14 && b.w >= 30) Hazard(cr, b.x + 4, b.y + b.h - 7, b.w - 8, 4);
+    }
+}
+
 }  // namespace
 
 PieceFn BossPieceRoutineLate(int boss, int part) {
@@ -18,7 +436,14 @@ PieceFn BossPieceRoutineLate(int boss, int part) {
         PieceFn fn;
     };
     static const Row ROWS[] = {
-        {0, 0, nullptr},
+        {10, 0, Warship}, {10, 1, WarshipTurret}, {10, 2, WarshipEngines}, {11, 0, Warship}, {11, 1, WarshipTurret},
+        {11, 2, WarshipEngines}, {12, 0, Cruiser}, {12, 1, CruiserArm}, {13, 0, GunCore}, {13, 1, CoreShell},
+        {13, 2, CoreShell}, {13, 3, CoreShell}, {13, 4, CoreShell}, {14, 0, GunCore}, {14, 1, CoreShell},
+        {14, 2, CoreShell}, {14, 3, CoreShell}, {14, 4, CoreShell}, {17, 0, ChargingCarrier}, {17, 1, GunBlock},
+        {17, 2, CarrierWing}, {17, 3, CarrierWing}, {18, 0, ColumnShip}, {18, 1, ColumnSegment},
+        {18, 2, ColumnSegment}, {18, 3, ColumnSegment}, {18, 4, ColumnSegment}, {18, 5, ColumnSegment},
+        {18, 6, ColumnSegment}, {18, 7, ColumnSegment}, {24, 0, FistShip}, {25, 0, LongCarrier}, {25, 1, LaserTurret},
+        {25, 2, Blister}, {25, 3, Blister}, {25, 4, Blister}, {25, 5, Blister},
     };
     for (const Row& r : ROWS)
         if (r.fn && r.boss == boss && r.part == part) return r.fn;
