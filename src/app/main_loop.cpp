@@ -10,6 +10,8 @@ int GameMain() {
     if (status >= 0) return status;
     if (!HarnessSeeded()) SeedRand((uint64_t)std::time(nullptr));
     SetMainWindowText("VorlinVorlin外伝2");
+    // A practice run never writes the save, not even the first-start defaults.
+    if (Harness.stage >= 0) SaveDisabled = true;
     LoadGame();
     ChangeWindowMode(GameProgress.full_screen == 1 ? FALSE : TRUE);
     func_state = 5;

@@ -153,11 +153,13 @@ TEST(Runs, PracticeStartsTheStageAtTheLevelWithoutTouchingTheSave) {
     EXPECT_EQ(JsonValue(json, "func_state"), "200");
     EXPECT_EQ(JsonValue(json, "stage"), "3");
     EXPECT_EQ(JsonValue(json, "level"), "2");
-    // The save written at start-up keeps its defaults: level 0, no game counted.
-    std::string save = ReadFile(dir + "/savedata.sav");
-    ASSERT_EQ(save.size(), 3072u);
-    EXPECT_EQ(save.substr(384, 4), std::string(4, '\0'));   // level
-    EXPECT_EQ(save.substr(1020, 4), std::string(4, '\0'));  // games started
+    // A practice run writes no save at all, not even the first-start defaults...
+    EXPECT_FALSE(FileExists(dir + "/savedata.sav"));
+    // ...and leaves an existing one exactly as it was.
+    const std::string before(3072, '\x01');
+    WriteFile(dir + "/savedata.sav", before);
+    ASSERT_EQ(RunGame(dir, {"--headless", "--stage", "0", "--frames", "20"}, &err), 0) << err;
+    EXPECT_EQ(ReadFile(dir + "/savedata.sav"), before);
 }
 
 TEST(Runs, ScreenshotIsA640By480Png) {
