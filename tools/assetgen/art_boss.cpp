@@ -343,7 +343,11 @@ void Piece(int boss, int part, int slot, const Palette& p) {
             else Tread(cr, f, p, boxes);
         });
     } else if (boss >= 19 && boss <= 21 && part == 0) {
-        c = Sheet(2, 1, w, h, [&](cairo_t* cr, int f) { GiantFortress(cr, f, w, h, p, boxes); });
+        c = Sheet(2, 1, w, h, [&](cairo_t* cr, int f) {
+            PieceFn fn = BossPieceRoutine(boss, part);
+            if (fn) fn(cr, PieceArgs{boss, part, slot, f, w, h, boxes, p});
+            else GiantFortress(cr, f, w, h, p, boxes);
+        });
     } else {
         c = NewCanvas(w, h);
         cairo_t* cr = c.cr;

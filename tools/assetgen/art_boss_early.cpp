@@ -369,6 +369,104 @@ void CarrierEngine(cairo_t* cr, const PieceArgs& a) {
     CoreBox(cr, 34, 9, 10, 68, p.engine);
 }
 
+// ---- Boss 3: the serpent -------------------------------------------------------------------
+// A mechanical dragon of 50 x 50 pieces that never turn: the head faces the
+// player with open jaws and its eye as the target, the segments are
+// vertebrae with dorsal spines around a glowing core, the tail ends in blades.
+void SerpentHead(cairo_t* cr, const PieceArgs& a) {
+    const Palette& p = a.p;
+    Rgb horn = Lighter(p.accent, 0.05);
+    // swept horns behind the skull
+    Polygon(cr, {26, 12, 40, 1, 49, 2, 36, 16});
+    ShadeFill(cr, horn, 26, 1, 23, 15, 1.2);
+    Polygon(cr, {32, 18, 49, 12, 48, 20, 36, 24});
+    ShadeFill(cr, horn, 32, 12, 17, 12, 1.2);
+    // the lower jaw, open, with teeth
+    Polygon(cr, {3, 36, 14, 31, 34, 32, 40, 40, 26, 46, 10, 43});
+    ArmourFill(cr, Darker(p.hull, 0.15), 3, 31, 37, 15, 0, false);
+    for (int i = 0; i < 3; i++) {
+        Polygon(cr, {7.0 + i * 6, 34.5, 9.5 + i * 6, 29.5, 11.5 + i * 6, 34});
+        SetColour(cr, pal::WHITE);
+        cairo_fill(cr);
+    }
+    Glow(cr, 8, 31, 7, p.engine, 0.7);
+    // the skull and upper jaw
+    cairo_new_path(cr);
+    cairo_move_to(cr, 1, 27);
+    cairo_curve_to(cr, 4, 20, 12, 12, 24, 10);
+    cairo_curve_to(cr, 36, 8, 46, 14, 47, 26);
+    cairo_curve_to(cr, 46, 36, 38, 40, 30, 36);
+    cairo_line_to(cr, 14, 31);
+    cairo_line_to(cr, 3, 31);
+    cairo_close_path(cr);
+    ArmourFill(cr, p.hull, 1, 8, 46, 32, 0, false);
+    for (int i = 0; i < 3; i++) {
+        Polygon(cr, {6.0 + i * 6, 30.5, 8.5 + i * 6, 35, 10.5 + i * 6, 30.5});
+        SetColour(cr, pal::WHITE);
+        cairo_fill(cr);
+    }
+    // nostril ridge and the neck collar
+    Polygon(cr, {4, 24, 14, 17, 18, 19, 8, 26});
+    ShadeFill(cr, p.armour, 4, 17, 14, 9, 1.0);
+    Polygon(cr, {40, 14, 48, 20, 48, 38, 40, 40});
+    ArmourFill(cr, p.armour, 40, 14, 8, 26, 0, false);
+    Eye(cr, 25.5, 25, 10.5, 7.5, p.core, p.armour);
+}
+
+void SerpentVertebra(cairo_t* cr, const PieceArgs& a) {
+    const Palette& p = a.p;
+    // dorsal spines swept back, a keel fin below
+    for (int i = 0; i < 3; i++) {
+        double x = 12 + i * 11;
+        Polygon(cr, {x, 10, x + 10, -1, x + 13, 1, x + 9, 12});
+        ShadeFill(cr, p.accent, x, -1, 13, 13, 1.1);
+    }
+    Polygon(cr, {18, 42, 34, 42, 40, 49, 24, 47});
+    ShadeFill(cr, p.accent, 18, 42, 22, 7, 1.1);
+    Ellipse(cr, 25, 26, 23, 20);
+    ArmourFill(cr, p.hull, 2, 6, 46, 40, 0, false);
+    // ribbed plates either side of the core
+    for (int s = -1; s <= 1; s += 2) {
+        for (int k = 0; k < 2; k++) {
+            double x = 25 + s * (17 - k * 5);
+            RoundRect(cr, x - 2.5, 13 + k * 2, 5, 26 - k * 4, 2.5);
+            ShadeFill(cr, p.armour, x - 2.5, 13, 5, 26, 1.0);
+        }
+    }
+    cairo_arc(cr, 25.5, 25.5, 12.5, 0, 2 * M_PI);
+    ShadeFill(cr, p.armour, 13, 13, 25, 25, 1.2);
+    Core(cr, 25.5, 25.5, 9.5, p.core);
+}
+
+void SerpentTail(cairo_t* cr, const PieceArgs& a) {
+    const Palette& p = a.p;
+    // three blades fanning out behind
+    Polygon(cr, {30, 20, 49, 1, 44, 20});
+    ShadeFill(cr, p.accent, 30, 1, 19, 19, 1.1);
+    Polygon(cr, {30, 30, 49, 49, 44, 30});
+    ShadeFill(cr, p.accent, 30, 30, 19, 19, 1.1);
+    Polygon(cr, {34, 22, 50, 25, 34, 28});
+    ShadeFill(cr, Lighter(p.accent, 0.2), 34, 22, 16, 6, 1.1);
+    // the tapering tail
+    cairo_new_path(cr);
+    cairo_move_to(cr, 2, 25);
+    cairo_curve_to(cr, 4, 10, 18, 6, 28, 12);
+    cairo_line_to(cr, 40, 22);
+    cairo_line_to(cr, 40, 28);
+    cairo_line_to(cr, 28, 38);
+    cairo_curve_to(cr, 18, 44, 4, 40, 2, 25);
+    cairo_close_path(cr);
+    ArmourFill(cr, p.hull, 2, 8, 38, 34, 0, false);
+    for (int i = 0; i < 2; i++) {
+        double x = 14 + i * 9;
+        Polygon(cr, {x, 9.0 - i, x + 8, 1.0 + i * 2, x + 9, 9.0 + i});
+        ShadeFill(cr, p.accent, x, 1, 9, 9, 1.0);
+    }
+    cairo_arc(cr, 25.5, 25.5, 11, 0, 2 * M_PI);
+    ShadeFill(cr, p.armour, 14, 14, 23, 23, 1.2);
+    Core(cr, 25.5, 25.5, 8, p.core);
+}
+
 // ---- Bosses 4 and 5: the hopping gun carriage ------------------------------------------
 // A sloped armoured carriage with a great cannon on top, a port gun in the
 // front, four guns along the underside, five spring legs (parts 1-5) and
@@ -887,7 +985,7 @@ PieceFn BossPieceRoutine(int boss, int part) {
     static const Row ROWS[] = {
         {1, 0, Battleship}, {1, 1, BattleshipBridge}, {1, 2, BattleshipFunnel}, {1, 3, BattleshipEngine},
         {1, 4, BattleshipGondola}, {2, 0, Carrier}, {2, 1, CarrierIsland}, {2, 2, CarrierGondola},
-        {2, 3, CarrierEngine}, {4, 0, GunCarriage}, {4, 1, CarriageLeg}, {4, 2, CarriageLeg},
+        {2, 3, CarrierEngine}, {3, 0, SerpentHead}, {3, 1, SerpentVertebra}, {3, 2, SerpentTail}, {4, 0, GunCarriage}, {4, 1, CarriageLeg}, {4, 2, CarriageLeg},
         {4, 3, CarriageLeg}, {4, 4, CarriageLeg}, {4, 5, CarriageLeg}, {4, 6, CarriageGun}, {4, 7, CarriageGun},
         {5, 0, GunCarriage}, {5, 1, CarriageLeg}, {5, 2, CarriageLeg}, {5, 3, CarriageLeg}, {5, 4, CarriageLeg},
         {5, 5, CarriageLeg}, {5, 6, CarriageGun}, {5, 7, CarriageGun}, {6, 0, Fortress}, {6, 1, FortressBase},

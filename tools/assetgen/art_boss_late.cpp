@@ -287,6 +287,10 @@ void FistShip(cairo_t* cr, const PieceArgs& a) {
     RoundRect(cr, 189, 62, 26, 42, 5);
     ArmourFill(cr, p.armour, 189, 62, 26, 42, 0, false);
     CoreBox(cr, 192, 65, 20, 36, p.core);
+    // the shoulder the fist docks on
+    RoundRect(cr, 226, 0, 30, 16, 5);
+    ArmourFill(cr, p.armour, 226, 0, 30, 16, 0, false);
+    Joint(cr, 241, 8, 6, p.hull);
     // the prow ram
     Polygon(cr, {0, 70, 30, 50, 36, 92});
     ArmourFill(cr, p.armour, 0, 50, 36, 42, 0, false);
@@ -428,6 +432,217 @@ void ColumnSegment(cairo_t* cr, const PieceArgs& a) {
     }
 }
 
+// ---- Bosses 15 and 16: the chained hands ---------------------------------------------------
+// A hunched giant sitting on the ground: a heavy head to the right with a
+// glowing visor (the target), a chest with the socket (81, 88) where all four
+// chains leave, a skid and feet below. The hands are claws; the links rings.
+void ChainGiant(cairo_t* cr, const PieceArgs& a) {
+    const Palette& p = a.p;
+    // feet and skid
+    for (double x : {44.0, 146.0}) {
+        Polygon(cr, {x - 22, 160, x - 16, 130, x + 16, 130, x + 24, 160});
+        ArmourFill(cr, Darker(p.armour, 0.1), x - 22, 130, 46, 30, 0, false);
+    }
+    Polygon(cr, {22, 119, 163, 119, 163, 125, 22, 125});
+    ArmourFill(cr, p.armour, 22, 119, 141, 6, 0, false);
+    // the back and the torso
+    cairo_new_path(cr);
+    cairo_move_to(cr, 50, 118);
+    cairo_curve_to(cr, 40, 80, 70, 40, 130, 30);
+    cairo_line_to(cr, 200, 40);
+    cairo_curve_to(cr, 212, 70, 206, 100, 190, 118);
+    cairo_close_path(cr);
+    ArmourFill(cr, p.hull, 40, 30, 172, 88, 28, true);
+    Polygon(cr, {68, 80, 76, 75, 182, 75, 182, 115, 68, 115});
+    ArmourFill(cr, p.armour, 68, 75, 114, 40, 24, true);
+    Hazard(cr, 96, 106, 80, 5);
+    // the chain socket on the chest
+    cairo_arc(cr, 81, 88, 16, 0, 2 * M_PI);
+    ArmourFill(cr, Darker(p.armour, 0.2), 65, 72, 32, 32, 0, false);
+    cairo_arc(cr, 81, 88, 8, 0, 2 * M_PI);
+    SetColour(cr, pal::OUTLINE);
+    cairo_fill(cr);
+    Glow(cr, 81, 88, 10, p.engine, 0.6);
+    // the head
+    Polygon(cr, {118, 20, 140, 6, 196, 6, 206, 20, 202, 82, 140, 82, 118, 72});
+    ArmourFill(cr, p.hull, 118, 6, 88, 76, 0, false);
+    Polygon(cr, {140, 12, 146, 9, 199, 9, 199, 82, 140, 82});
+    ArmourFill(cr, p.armour, 140, 9, 59, 73, 20, true);
+    // horns and the visor
+    Polygon(cr, {150, 10, 160, 0, 168, 0, 162, 12});
+    ShadeFill(cr, p.accent, 150, 0, 18, 12, 1.1);
+    Polygon(cr, {178, 10, 190, 0, 198, 0, 192, 12});
+    ShadeFill(cr, p.accent, 178, 0, 20, 12, 1.1);
+    RoundRect(cr, 118, 17, 24, 55, 6);
+    ArmourFill(cr, Darker(p.hull, 0.3), 118, 17, 24, 55, 0, false);
+    CoreBox(cr, 122, 21, 16, 47, p.core);
+    Eye(cr, 130, 36, 6, 4, p.core, Darker(p.hull, 0.3));
+    Eye(cr, 130, 54, 6, 4, p.core, Darker(p.hull, 0.3));
+}
+
+// The claws: a palm with the glowing core, talons curling forward around
+// it, a chain socket behind.
+void ChainHand(cairo_t* cr, const PieceArgs& a) {
+    const Palette& p = a.p;
+    const Box& b = a.boxes[0];
+    double cx = b.x + b.w / 2.0, cy = b.y + b.h / 2.0, r = std::min(b.w, b.h) / 2.0;
+    RoundRect(cr, a.w - 12, cy - 6, 11, 12, 3);
+    ArmourFill(cr, p.armour, a.w - 12, cy - 6, 11, 12, 0, false);
+    Strut(cr, cx + r, cy, a.w - 8, cy, 4, p.armour);
+    cairo_arc(cr, cx, cy, r + 1.5, 0, 2 * M_PI);
+    ArmourFill(cr, p.hull, cx - r - 1.5, cy - r - 1.5, 2 * r + 3, 2 * r + 3, 0, false);
+    Core(cr, cx, cy, r * 0.72, p.core);
+    // talons: from the back of the palm over its rim to points in front
+    double reach = a.h > a.w ? 0.95 : 0.8;
+    for (int s = -1; s <= 1; s += 2) {
+        double sx = cx + r * 0.5, sy = cy + s * (r + 1);
+        double ex = 2, ey = cy + s * r * 0.35;
+        double mx = cx - r * 0.6, my = cy + s * r * (1.0 + reach * 0.35);
+        cairo_new_path(cr);
+        cairo_move_to(cr, sx + 4, sy - s * 5);
+        cairo_curve_to(cr, mx + 6, my + s * 2, mx - 4, my, ex, ey);
+        cairo_curve_to(cr, mx, my - s * 7, mx + 6, my - s * 6, sx - 2, sy - s * 6);
+        cairo_close_path(cr);
+        ArmourFill(cr, p.armour, std::min(ex, sx) - 2, std::min(sy, my) - 8, std::fabs(sx - ex) + 8, 16, 0, false);
+        Joint(cr, mx + 3, my - s * 2, 3.5, p.hull);
+        Polygon(cr, {ex, ey, ex + 7, ey - s * 3.5, ex + 8, ey + s * 1.5});
+        ShadeFill(cr, p.accent, ex, ey - 4, 8, 8, 0.8);
+    }
+    // the middle talon
+    Polygon(cr, {cx - r * 0.75, cy - 3.5, cx - r * 0.75, cy + 3.5, 1, cy});
+    ShadeFill(cr, p.accent, 1, cy - 4, cx - r * 0.75, 8, 1.0);
+}
+
+void ChainLink(cairo_t* cr, const PieceArgs& a) {
+    const Palette& p = a.p;
+    Ellipse(cr, 7.5, 7.5, 6.6, 5.2);
+    SetColour(cr, pal::OUTLINE);
+    cairo_set_line_width(cr, 5.2);
+    cairo_stroke(cr);
+    Ellipse(cr, 7.5, 7.5, 6.6, 5.2);
+    cairo_pattern_t* g = cairo_pattern_create_linear(1, 1, 14, 14);
+    AddStop(g, 0, Lighter(p.armour, 0.55));
+    AddStop(g, 1, Darker(p.armour, 0.45));
+    cairo_set_source(cr, g);
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+    cairo_pattern_destroy(g);
+    cairo_rectangle(cr, 4, 6.3, 7, 2.4);
+    ShadeFill(cr, p.armour, 4, 6.3, 7, 2.4, 0.8);
+}
+
+// Part 1 of boss 24 (135 x 47): the rocket fist: curled fingers in front,
+// the glowing core in the back of the hand (the target), a rocket at the wrist.
+void RocketFist(cairo_t* cr, const PieceArgs& a) {
+    const Palette& p = a.p;
+    Plume(cr, 128, 23.5, 7, 9, 1, p.engine);
+    Nozzle(cr, 116, 23.5, 12, 11, 1, p.engine);
+    // the wrist cuff
+    Polygon(cr, {84, 8, 118, 12, 118, 35, 84, 39});
+    ArmourFill(cr, p.armour, 84, 8, 34, 31, 10, true);
+    Hazard(cr, 100, 13, 5, 21);
+    // four curled fingers, knuckles forward
+    for (int i = 0; i < 4; i++) {
+        double y = 3 + i * 10.5;
+        RoundRect(cr, 8, y, 44, 10.5, 5);
+        ArmourFill(cr, Lighter(p.hull, 0.05), 8, y, 44, 10.5, 14, false);
+        RoundRect(cr, 3, y + 0.5, 14, 9.5, 4.5);
+        ShadeFill(cr, p.armour, 3, y + 0.5, 14, 9.5, 1.1);
+    }
+    // the back of the hand
+    Polygon(cr, {42, 4, 84, 2, 92, 12, 92, 35, 84, 45, 42, 43});
+    ArmourFill(cr, p.hull, 42, 2, 50, 43, 0, false);
+    // the thumb over the fingers
+    Polygon(cr, {56, 36, 30, 40, 20, 44, 18, 38, 30, 32, 56, 28});
+    ArmourFill(cr, p.armour, 18, 28, 38, 16, 0, false);
+    Core(cr, 67.5, 23.5, 15, p.core);
+}
+
+// ---- Bosses 19-21: the giant fortress (two frames) -----------------------------------------
+// A stepped siege fortress on two walking legs, leaning forward: the great
+// gate in its front is the target, the armoured tiers climb to a tower at
+// the upper right (the gun pod, part 1, sits beside it), five cannons on
+// the roof. The legs stride and the lights blink between the frames.
+void GiantFortress(cairo_t* cr, const PieceArgs& a) {
+    const Palette& p = a.p;
+    int f = a.frame;
+    auto body = [&]() {
+        Polygon(cr, {128, 222, 180, 204, 214, 156, 258, 118, 306, 76, 334, 6, 404, 6, 406, 80, 398, 152, 390, 214,
+                     362, 276, 318, 336, 230, 336, 176, 326, 128, 334});
+    };
+    body();
+    ArmourFill(cr, p.hull, 128, 6, 278, 330, 32, true);
+    cairo_save(cr);
+    body();
+    cairo_clip(cr);
+    Band(cr, 0, 262, 414, 6, p.accent);
+    cairo_restore(cr);
+    // the tiers, each with battlements and lit windows
+    for (const Box& b : a.boxes) {
+        if (b.kind != 2) continue;
+        double mw = 8;
+        int n = std::max(2, int(b.w / (2 * mw)));
+        for (int k = 0; k < n; k++) cairo_rectangle(cr, b.x + 2 + k * 2 * mw, b.y - 6, mw, 7);
+        ShadeFill(cr, p.armour, b.x, b.y - 6, b.w, 7, 1.1);
+        Polygon(cr, {double(b.x), double(b.y), double(b.x + b.w), double(b.y), double(b.x + b.w),
+                     double(b.y + b.h), double(b.x), double(b.y + b.h)});
+        ArmourFill(cr, p.armour, b.x, b.y, b.w, b.h, 26, true);
+        if (b.h >= 24)
+            for (double x = b.x + 10; x < b.x + b.w - 8; x += 16) {
+                RoundRect(cr, x, b.y + b.h * 0.45, 5, 9, 2.5);
+                SetColour(cr, pal::OUTLINE);
+                cairo_fill(cr);
+                RoundRect(cr, x + 1, b.y + b.h * 0.45 + 1, 3, 7, 1.5);
+                SetColour(cr, ((int(x) / 16 + f) % 3) ? WINDOW : Darker(WINDOW, 0.6));
+                cairo_fill(cr);
+            }
+    }
+    Hazard(cr, 236, 322, 74, 7);
+    // the legs striding in front of the base
+    for (int leg = 0; leg < 2; leg++) {
+        double hx = leg == 0 ? 204 : 350, hy = leg == 0 ? 288 : 262;
+        double lift = ((leg + f) % 2) * 14.0;
+        double fx = hx + (((leg + f) % 2) ? -16 : 10), fy = 338 - lift;
+        double kx = (hx + fx) / 2 + 18, ky = (hy + fy) / 2 - 6;
+        Strut(cr, hx, hy, kx, ky, 10, Darker(p.armour, 0.1));
+        Strut(cr, kx, ky, fx, fy - 10, 8, p.armour);
+        Joint(cr, kx, ky, 11, p.hull);
+        Polygon(cr, {fx - 30, fy, fx - 20, fy - 14, fx + 22, fy - 14, fx + 32, fy});
+        ArmourFill(cr, p.armour, fx - 30, fy - 14, 62, 14, 20, true);
+    }
+    // the cannons on the roof (the last attack's five muzzles)
+    const double mz[5][2] = {{180, 167}, {232, 162}, {244, 107}, {269, 97}, {305, 104}};
+    for (int i = 0; i < 5; i++) {
+        double ang = M_PI * 1.22;
+        Barrel(cr, mz[i][0], mz[i][1], ang, 26, i == 1 ? 7 : 5);
+        double bx = mz[i][0] - std::cos(ang) * 24, by = mz[i][1] - std::sin(ang) * 24;
+        cairo_arc(cr, bx, by, i == 1 ? 11 : 8, 0, 2 * M_PI);
+        ArmourFill(cr, Darker(p.armour, 0.1), bx - 11, by - 11, 22, 22, 0, false);
+    }
+    if (f == 1) Glow(cr, 232, 162, 16, p.engine, 0.6);
+    // the beacon on the tower
+    Mast(cr, 372, 0, 12, p.armour);
+    // the gate: a portcullis over a furnace
+    RoundRect(cr, 130, 214, 48, 124, 10);
+    ArmourFill(cr, Darker(p.hull, 0.25), 130, 214, 48, 124, 0, false);
+    CoreBox(cr, 133, 218, 42, 118, p.core);
+    for (double x = 139; x < 175; x += 8) {
+        cairo_rectangle(cr, x, 220, 3, 114);
+        SetColour(cr, Darker(p.armour, 0.4), 0.9);
+        cairo_fill(cr);
+    }
+    Glow(cr, 154, 277, 40, p.engine, f ? 0.35 : 0.2);
+}
+
+void FortressGunPod(cairo_t* cr, const PieceArgs& a) {
+    const Palette& p = a.p;
+    Strut(cr, 26, 24, 29, 24, 3, p.armour);
+    RoundRect(cr, 2, 0, 25, 48, 8);
+    ArmourFill(cr, p.hull, 2, 0, 25, 48, 0, false);
+    Targets(cr, a.boxes, p);
+    Barrel(cr, 1, 24, M_PI, 8, 3);
+}
+
 }  // namespace
 
 PieceFn BossPieceRoutineLate(int boss, int part) {
@@ -439,10 +654,12 @@ PieceFn BossPieceRoutineLate(int boss, int part) {
         {10, 0, Warship}, {10, 1, WarshipTurret}, {10, 2, WarshipEngines}, {11, 0, Warship}, {11, 1, WarshipTurret},
         {11, 2, WarshipEngines}, {12, 0, Cruiser}, {12, 1, CruiserArm}, {13, 0, GunCore}, {13, 1, CoreShell},
         {13, 2, CoreShell}, {13, 3, CoreShell}, {13, 4, CoreShell}, {14, 0, GunCore}, {14, 1, CoreShell},
-        {14, 2, CoreShell}, {14, 3, CoreShell}, {14, 4, CoreShell}, {17, 0, ChargingCarrier}, {17, 1, GunBlock},
+        {14, 2, CoreShell}, {14, 3, CoreShell}, {14, 4, CoreShell}, {15, 0, ChainGiant}, {15, 1, ChainHand},
+        {15, 2, ChainLink}, {16, 0, ChainGiant}, {16, 1, ChainHand}, {16, 2, ChainLink}, {17, 0, ChargingCarrier}, {17, 1, GunBlock},
         {17, 2, CarrierWing}, {17, 3, CarrierWing}, {18, 0, ColumnShip}, {18, 1, ColumnSegment},
         {18, 2, ColumnSegment}, {18, 3, ColumnSegment}, {18, 4, ColumnSegment}, {18, 5, ColumnSegment},
-        {18, 6, ColumnSegment}, {18, 7, ColumnSegment}, {24, 0, FistShip}, {25, 0, LongCarrier}, {25, 1, LaserTurret},
+        {18, 6, ColumnSegment}, {18, 7, ColumnSegment}, {19, 0, GiantFortress}, {19, 1, FortressGunPod}, {20, 0, GiantFortress},
+        {20, 1, FortressGunPod}, {21, 0, GiantFortress}, {21, 1, FortressGunPod}, {24, 0, FistShip}, {24, 1, RocketFist}, {25, 0, LongCarrier}, {25, 1, LaserTurret},
         {25, 2, Blister}, {25, 3, Blister}, {25, 4, Blister}, {25, 5, Blister},
     };
     for (const Row& r : ROWS)

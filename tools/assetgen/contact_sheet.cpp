@@ -79,8 +79,6 @@ const Assembly ASSEMBLIES[] = {
     {25, 136, 0, {{137, 173, -38}, {138, 80, -10}, {139, 43, 9}, {140, 35, 40}, {141, 231, 150}}},
     // free parts, laid out by hand: the serpent, the hands on their chains, the wheel
     { 3,  16, 0, {{17, 45, 0}, {17, 90, 5}, {17, 135, 15}, {17, 180, 30}, {17, 222, 50}, {18, 262, 72}}},
-    {15,  85, 0, {{86, -60, 40}, {87, -14, 60}, {87, -28, 64}, {86, -20, 160}, {86, 240, 10}}},
-    {16,  88, 0, {{89, -60, 40}, {90, -14, 60}, {90, -28, 64}, {89, -20, 160}, {89, 240, 10}}},
     {22, 116, 0, {{117, -86, -14}, {119, 114, -14}}},
 };
 
@@ -245,6 +243,26 @@ void Mockups() {
                 piece(cr, a.parts[i].type, ox + a.parts[i].dx, oy + a.parts[i].dy);
             if (a.order != 0) piece(cr, a.body, ox, oy);
             if (a.order == 2) piece(cr, a.parts[0].type, ox + a.parts[0].dx, oy + a.parts[0].dy);
+        });
+    }
+    // the chained hands: four chains of sixteen links from the chest socket
+    for (int b = 15; b <= 16; b++) {
+        if (!back) break;
+        int body = b == 15 ? 85 : 88, hand = body + 1, link = body + 2;
+        screen("boss" + std::to_string(b), [&](cairo_t* cr) {
+            Whole(cr, Find("img/map/bg" + std::to_string(b % 5) + ".png"), 0, 0);
+            double bx = 380, by = 480 - 165, ax = bx + 81, ay = by + 88;
+            const double hands[4][2] = {{120, 120}, {200, 260}, {260, 60}, {90, 380}};
+            cairo_surface_t* ls = Find(EnemySlotFile(TYPE_ART[link].image));
+            cairo_surface_t* hs = Find(EnemySlotFile(TYPE_ART[hand].image));
+            for (const auto& h : hands)
+                for (int i = 0; i < 16; i++) {
+                    double t = (i + 0.5) / 16;
+                    Centred(cr, ls, 1, 15, 15, 0, ax + (h[0] - ax) * t, ay + (h[1] - ay) * t);
+                }
+            for (const auto& h : hands)
+                Centred(cr, hs, 1, TYPE_ART[hand].w, TYPE_ART[hand].h, 0, h[0], h[1]);
+            Whole(cr, Find(EnemySlotFile(TYPE_ART[body].image)), bx, by);
         });
     }
     for (int g = 26; g <= 28; g++)
