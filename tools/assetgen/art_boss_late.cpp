@@ -643,6 +643,196 @@ void FortressGunPod(cairo_t* cr, const PieceArgs& a) {
     Barrel(cr, 1, 24, M_PI, 8, 3);
 }
 
+// ---- Boss 22: the wheel of four arms -----------------------------------------------------------
+// Each arm is drawn pointing to +x with the hub's centre at its (20, 120);
+// the game turns it with the wheel, so it attacks pointing left. Its head
+// carries its own weapon: a bank of four guns (arm 1), a three-way
+// battery (2), a claw holding a boulder (3), glide-shell tubes (4). Muzzles
+// sit where the shots leave once the arm is turned to the left.
+void WheelArm(cairo_t* cr, const PieceArgs& a) {
+    const Palette* heads[4] = {&pals::CRIMSON, &pals::OLIVE, &pals::VIOLET, &pals::TEAL};
+    const Palette& p = a.p;
+    const Palette& hp = *heads[a.part - 1];
+    int v = a.part - 1;
+    // the arm: a clamp ring on the hub, two armoured segments and a joint
+    RoundRect(cr, 46, 104, 14, 32, 4);
+    ArmourFill(cr, p.armour, 46, 104, 14, 32, 0, false);
+    Polygon(cr, {56, 102, 118, 96, 118, 144, 56, 138});
+    ArmourFill(cr, p.armour, 56, 96, 62, 48, 20, true);
+    Hazard(cr, 64, 132, 46, 5);
+    Joint(cr, 118, 120, 16, p.hull);
+    const double head_x[4] = {96, 130, 140, 176};
+    double hx = head_x[v];
+    Polygon(cr, {126, 104, hx + 10, 98, hx + 10, 142, 126, 136});
+    ArmourFill(cr, Darker(p.armour, 0.1), 118, 98, hx - 108, 44, 0, false);
+    Joint(cr, 118, 120, 12, hp.hull);
+    if (v == 2) {
+        // the claw and its boulder
+        Rng rng("wheel-boulder", 0);
+        cairo_new_path(cr);
+        for (int k = 0; k < 12; k++) {
+            double t = k * M_PI / 6, r = 50 + rng.Range(-6, 6);
+            cairo_line_to(cr, 184 + std::cos(t) * r, 120 + std::sin(t) * r);
+        }
+        cairo_close_path(cr);
+        ShadeFill(cr, Hex(0x8a7e70), 134, 70, 100, 100, 1.4);
+        for (int k = 0; k < 5; k++) {
+            double x = 160 + rng.Range(0, 50), y = 90 + rng.Range(0, 60);
+            cairo_move_to(cr, x, y);
+            cairo_line_to(cr, x + rng.Range(-12, 12), y + rng.Range(4, 14));
+        }
+        SetColour(cr, Hex(0x3a342c), 0.8);
+        cairo_set_line_width(cr, 1.5);
+        cairo_stroke(cr);
+        for (int s = -1; s <= 1; s += 2) {
+            cairo_new_path(cr);
+            cairo_move_to(cr, 140, 120 + s * 14);
+            cairo_curve_to(cr, 150, 120 + s * 70, 200, 120 + s * 80, 232, 120 + s * 40);
+            cairo_line_to(cr, 222, 120 + s * 36);
+            cairo_curve_to(cr, 196, 120 + s * 62, 160, 120 + s * 56, 156, 120 + s * 12);
+            cairo_close_path(cr);
+            ArmourFill(cr, hp.hull, 140, 120 + std::min(s * 80, s * 12), 92, 70, 0, false);
+        }
+        Joint(cr, 148, 120, 18, hp.hull);
+        Core(cr, 148, 120, 12, hp.core);
+        Core(cr, 200, 64, 8, hp.core);
+        Core(cr, 200, 176, 8, hp.core);
+        return;
+    }
+    // the gun head: a tall curved block with the muzzles on its outer face
+    const double mx[4] = {150, 193, 0, 237};
+    const double my[4][4] = {{206, 144, 93, 33}, {207, 150, 93, 34}, {}, {226, 121, 36, -1}};
+    double m = mx[v];
+    double top = v == 3 ? 14 : 16, bot = v == 3 ? 232 : 226;
+    double x0 = hx, x1 = m - 10;
+    for (int i = 0; i < 4; i++) {
+        if (my[v][i] < 0) continue;
+        Barrel(cr, m, my[v][i], 0, m - x0 + 4, v == 3 ? 7 : 5);
+    }
+    cairo_new_path(cr);
+    cairo_move_to(cr, x0, 120);
+    cairo_curve_to(cr, x0, top + 30, x0 + 8, top, x1 - 6, top);
+    cairo_line_to(cr, x1, top + 10);
+    cairo_line_to(cr, x1, bot - 10);
+    cairo_line_to(cr, x1 - 6, bot);
+    cairo_curve_to(cr, x0 + 8, bot, x0, bot - 30, x0, 120);
+    cairo_close_path(cr);
+    ArmourFill(cr, hp.hull, x0, top, x1 - x0, bot - top, 30, true, false);
+    cairo_save(cr);
+    cairo_rectangle(cr, x0, top, x1 - x0, bot - top);
+    cairo_clip(cr);
+    Band(cr, x1 - 9, top, 4, bot - top, hp.accent);
+    cairo_restore(cr);
+    for (int i = 0; i < 4; i++) {
+        if (my[v][i] < 0) continue;
+        Core(cr, (x0 + x1) / 2 - 2, my[v][i], v == 3 ? 9 : 7, hp.core);
+    }
+    Core(cr, (x0 + x1) / 2 - 2, 120, std::min(22.0, (x1 - x0) * 0.38), hp.core);
+}
+
+// ---- Bosses 26-28: the rotating giants ----------------------------------------------------------
+// A colossal armoured head seen from above, drawn facing +x (the game turns
+// it): an open maw whose throat is the muzzle (80 px out), two eyes beside
+// it, the core in the crown and the drive at the back. The variants differ
+// in their armour ring and teeth.
+void RotatingGiant(cairo_t* cr, const PieceArgs& a) {
+    const Palette& p = a.p;
+    int v = a.boss - 26;
+    double c = 160;
+    const double gape = 0.42;  // half-angle of the maw
+    // the outer armour ring, broken by the maw
+    int n = 10 + 2 * v;
+    for (int k = 0; k < n; k++) {
+        double t0 = gape + 0.06 + k * (2 * M_PI - 2 * gape - 0.12) / n;
+        double t1 = t0 + (2 * M_PI - 2 * gape - 0.12) / n - 0.08;
+        cairo_new_path(cr);
+        cairo_arc(cr, c, c, 152, t0, t1);
+        cairo_arc_negative(cr, c, c, 110, t1, t0);
+        cairo_close_path(cr);
+        ArmourFill(cr, k % 3 == 1 ? p.accent : p.armour, c - 152, c - 152, 304, 304, 0, false);
+    }
+    // the drive at the back, over the ring
+    for (int s = -1; s <= 1; s += 2) {
+        Plume(cr, c - 150, c + s * 40, 10, 12, -1, p.engine);
+        Nozzle(cr, c - 126, c + s * 40, 24, 15, -1, p.engine);
+        RoundRect(cr, c - 132, c + s * 40 - 14, 24, 28, 5);
+        ArmourFill(cr, Darker(p.armour, 0.15), c - 132, c + s * 40 - 14, 24, 28, 0, false);
+    }
+    // the head with the maw cut out
+    auto head = [&](double r) {
+        cairo_new_path(cr);
+        cairo_arc(cr, c, c, r, gape, 2 * M_PI - gape);
+        cairo_line_to(cr, c + 78 * std::cos(gape * 0.6), c - 78 * std::sin(gape * 0.6));
+        cairo_line_to(cr, c + 78 * std::cos(gape * 0.6), c + 78 * std::sin(gape * 0.6));
+        cairo_close_path(cr);
+    };
+    // the throat behind
+    cairo_new_path(cr);
+    cairo_move_to(cr, c + 70, c);
+    cairo_arc(cr, c, c, 124, -gape - 0.05, gape + 0.05);
+    cairo_close_path(cr);
+    cairo_pattern_t* g = cairo_pattern_create_radial(c + 80, c, 4, c + 80, c, 60);
+    AddStop(g, 0, pal::CORE_HOT);
+    AddStop(g, 0.25, p.core);
+    AddStop(g, 1, Hex(0x140408));
+    SetColour(cr, pal::OUTLINE);
+    cairo_set_line_width(cr, 2.6);
+    cairo_stroke_preserve(cr);
+    cairo_set_source(cr, g);
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
+    head(120);
+    ArmourFill(cr, p.hull, c - 120, c - 120, 240, 240, 34, true);
+    cairo_save(cr);
+    head(120);
+    cairo_clip(cr);
+    cairo_arc(cr, c, c, 96, 0, 2 * M_PI);
+    SetColour(cr, Darker(p.hull, 0.4), 0.6);
+    cairo_set_line_width(cr, 5);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+    // teeth along the maw's edges
+    int teeth = 3 + v;
+    for (int s = -1; s <= 1; s += 2)
+        for (int k = 0; k < teeth; k++) {
+            double r = 86 + k * 32.0 / teeth;
+            double t = s * gape * 0.95;
+            double x = c + r * std::cos(t), y = c + r * std::sin(t);
+            Polygon(cr, {x - 4, y, x + 4, y, x + 1, y - s * 11});
+            ShadeFill(cr, Lighter(p.accent, 0.4), x - 4, y - 11, 8, 11, 1.0);
+        }
+    // the muzzle at the back of the throat
+    Glow(cr, c + 80, c, 26, p.core, 0.8);
+    cairo_arc(cr, c + 76, c, 9, 0, 2 * M_PI);
+    ArmourFill(cr, Darker(p.armour, 0.2), c + 67, c - 9, 18, 18, 0, false);
+    Core(cr, c + 80, c, 5, p.core);
+    // brow plates and eyes beside the maw
+    for (int s = -1; s <= 1; s += 2) {
+        double t = s * 0.78;
+        double ex = c + 84 * std::cos(t), ey = c + 84 * std::sin(t);
+        cairo_save(cr);
+        cairo_translate(cr, ex, ey);
+        cairo_rotate(cr, t + M_PI / 2);
+        Polygon(cr, {-22, -14, 22, -14, 26, -4, -26, -4});
+        ArmourFill(cr, p.armour, -26, -14, 52, 10, 0, false);
+        cairo_restore(cr);
+        Eye(cr, ex, ey, 11, 6, p.core, p.armour);
+    }
+    // crown plates around the core
+    for (int k = 0; k < 8; k++) {
+        double t = k * M_PI / 4 + M_PI / 8;
+        cairo_save(cr);
+        cairo_translate(cr, c + 44 * std::cos(t), c + 44 * std::sin(t));
+        cairo_rotate(cr, t);
+        RoundRect(cr, -8, -10, 16, 20, 3);
+        ArmourFill(cr, p.armour, -8, -10, 16, 20, 0, false);
+        cairo_restore(cr);
+    }
+    cairo_arc(cr, c, c, 28, 0, 2 * M_PI);
+    ArmourFill(cr, Darker(p.armour, 0.15), c - 28, c - 28, 56, 56, 0, false);
+    Core(cr, c, c, 18, p.core);
+}
+
 }  // namespace
 
 PieceFn BossPieceRoutineLate(int boss, int part) {
@@ -659,8 +849,10 @@ PieceFn BossPieceRoutineLate(int boss, int part) {
         {17, 2, CarrierWing}, {17, 3, CarrierWing}, {18, 0, ColumnShip}, {18, 1, ColumnSegment},
         {18, 2, ColumnSegment}, {18, 3, ColumnSegment}, {18, 4, ColumnSegment}, {18, 5, ColumnSegment},
         {18, 6, ColumnSegment}, {18, 7, ColumnSegment}, {19, 0, GiantFortress}, {19, 1, FortressGunPod}, {20, 0, GiantFortress},
-        {20, 1, FortressGunPod}, {21, 0, GiantFortress}, {21, 1, FortressGunPod}, {24, 0, FistShip}, {24, 1, RocketFist}, {25, 0, LongCarrier}, {25, 1, LaserTurret},
-        {25, 2, Blister}, {25, 3, Blister}, {25, 4, Blister}, {25, 5, Blister},
+        {20, 1, FortressGunPod}, {21, 0, GiantFortress}, {21, 1, FortressGunPod}, {22, 1, WheelArm}, {22, 2, WheelArm}, {22, 3, WheelArm}, {22, 4, WheelArm},
+        {24, 0, FistShip}, {24, 1, RocketFist}, {25, 0, LongCarrier}, {25, 1, LaserTurret},
+        {25, 2, Blister}, {25, 3, Blister}, {25, 4, Blister}, {25, 5, Blister}, {26, 0, RotatingGiant},
+        {27, 0, RotatingGiant}, {28, 0, RotatingGiant},
     };
     for (const Row& r : ROWS)
         if (r.fn && r.boss == boss && r.part == part) return r.fn;

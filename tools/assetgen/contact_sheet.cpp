@@ -79,7 +79,6 @@ const Assembly ASSEMBLIES[] = {
     {25, 136, 0, {{137, 173, -38}, {138, 80, -10}, {139, 43, 9}, {140, 35, 40}, {141, 231, 150}}},
     // free parts, laid out by hand: the serpent, the hands on their chains, the wheel
     { 3,  16, 0, {{17, 45, 0}, {17, 90, 5}, {17, 135, 15}, {17, 180, 30}, {17, 222, 50}, {18, 262, 72}}},
-    {22, 116, 0, {{117, -86, -14}, {119, 114, -14}}},
 };
 
 // Screens put together from the pictures the way the game draws them.
@@ -265,6 +264,26 @@ void Mockups() {
             Whole(cr, Find(EnemySlotFile(TYPE_ART[body].image)), bx, by);
         });
     }
+    // the wheel: the hub and its four arms, each turned with the wheel, the
+    // first one pointing left to attack
+    if (back)
+        screen("boss22", [&](cairo_t* cr) {
+            Whole(cr, Find("img/map/bg2.png"), 0, 0);
+            double cx = 400, cy = 240, wheel = M_PI + 0.35;
+            cairo_save(cr);
+            cairo_translate(cr, cx, cy);
+            cairo_rotate(cr, wheel);
+            Whole(cr, Find(EnemySlotFile(196)), -114, -105.5);
+            cairo_restore(cr);
+            for (int k = 0; k < 4; k++) {
+                double a = wheel + k * M_PI / 2;
+                cairo_save(cr);
+                cairo_translate(cr, cx + 100 * std::cos(a), cy + 100 * std::sin(a));
+                cairo_rotate(cr, a);
+                Whole(cr, Find(EnemySlotFile(197 + k)), -120, -120);
+                cairo_restore(cr);
+            }
+        });
     for (int g = 26; g <= 28; g++)
         screen("boss" + std::to_string(g), [&](cairo_t* cr) {
             Whole(cr, Find("img/map/bg3.png"), 0, 0);
