@@ -833,6 +833,37 @@ void RotatingGiant(cairo_t* cr, const PieceArgs& a) {
     Core(cr, c, c, 18, p.core);
 }
 
+// The wheel's hub (228 x 211): four sockets for the arms around the core.
+void WheelHub(cairo_t* cr, const PieceArgs& a) {
+    const Palette& p = a.p;
+    double cx = a.w / 2.0, cy = a.h / 2.0;
+    for (int k = 0; k < 4; k++) {
+        cairo_save(cr);
+        cairo_translate(cr, cx, cy);
+        cairo_rotate(cr, k * M_PI / 2);
+        Polygon(cr, {50, -34, 100, -26, 108, -14, 108, 14, 100, 26, 50, 34});
+        ArmourFill(cr, p.armour, 50, -34, 58, 68, 0, false);
+        cairo_arc(cr, 100, 0, 11, 0, 2 * M_PI);
+        SetColour(cr, pal::OUTLINE);
+        cairo_fill(cr);
+        Glow(cr, 100, 0, 12, p.engine, 0.5);
+        cairo_restore(cr);
+    }
+    cairo_arc(cr, cx, cy, 74, 0, 2 * M_PI);
+    ArmourFill(cr, p.hull, cx - 74, cy - 74, 148, 148, 0, false);
+    for (int k = 0; k < 8; k++) {
+        double t0 = k * M_PI / 4 + 0.08, t1 = (k + 1) * M_PI / 4 - 0.08;
+        cairo_new_path(cr);
+        cairo_arc(cr, cx, cy, 66, t0, t1);
+        cairo_arc_negative(cr, cx, cy, 46, t1, t0);
+        cairo_close_path(cr);
+        ArmourFill(cr, k % 2 ? p.armour : Mix(p.armour, p.accent, 0.3), cx - 66, cy - 66, 132, 132, 0, false);
+    }
+    cairo_arc(cr, cx, cy, 42, 0, 2 * M_PI);
+    ArmourFill(cr, Darker(p.armour, 0.2), cx - 42, cy - 42, 84, 84, 0, false);
+    Core(cr, cx, cy, 30, p.core);
+}
+
 }  // namespace
 
 PieceFn BossPieceRoutineLate(int boss, int part) {
@@ -849,7 +880,7 @@ PieceFn BossPieceRoutineLate(int boss, int part) {
         {17, 2, CarrierWing}, {17, 3, CarrierWing}, {18, 0, ColumnShip}, {18, 1, ColumnSegment},
         {18, 2, ColumnSegment}, {18, 3, ColumnSegment}, {18, 4, ColumnSegment}, {18, 5, ColumnSegment},
         {18, 6, ColumnSegment}, {18, 7, ColumnSegment}, {19, 0, GiantFortress}, {19, 1, FortressGunPod}, {20, 0, GiantFortress},
-        {20, 1, FortressGunPod}, {21, 0, GiantFortress}, {21, 1, FortressGunPod}, {22, 1, WheelArm}, {22, 2, WheelArm}, {22, 3, WheelArm}, {22, 4, WheelArm},
+        {20, 1, FortressGunPod}, {21, 0, GiantFortress}, {21, 1, FortressGunPod}, {22, 0, WheelHub}, {22, 1, WheelArm}, {22, 2, WheelArm}, {22, 3, WheelArm}, {22, 4, WheelArm},
         {24, 0, FistShip}, {24, 1, RocketFist}, {25, 0, LongCarrier}, {25, 1, LaserTurret},
         {25, 2, Blister}, {25, 3, Blister}, {25, 4, Blister}, {25, 5, Blister}, {26, 0, RotatingGiant},
         {27, 0, RotatingGiant}, {28, 0, RotatingGiant},
