@@ -189,72 +189,106 @@ void CoreShell(cairo_t* cr, const PieceArgs& a) {
 // 1) rides on its back with three muzzles; armour wings above and below (2, 3).
 void ChargingCarrier(cairo_t* cr, const PieceArgs& a) {
     const Palette& p = a.p;
-    for (double y : {60.0, 110.0}) {
-        Plume(cr, 218, y, 8, 12, 1, p.engine);
-        Nozzle(cr, 206, y, 12, 14, 1, p.engine);
+    for (double y : {56.0, 100.0, 140.0}) {
+        Plume(cr, 218, y, 8, 11, 1, p.engine);
+        Nozzle(cr, 206, y, 12, 13, 1, p.engine);
     }
-    auto hull = [&]() { Polygon(cr, {2, 70, 30, 24, 84, 8, 190, 10, 210, 40, 212, 150, 184, 176, 80, 176, 24, 140}); };
+    auto hull = [&]() {
+        cairo_new_path(cr);
+        cairo_move_to(cr, 20, 80);
+        cairo_curve_to(cr, 40, 30, 90, 8, 170, 8);
+        cairo_line_to(cr, 196, 14);
+        cairo_line_to(cr, 210, 40);
+        cairo_line_to(cr, 210, 156);
+        cairo_line_to(cr, 190, 176);
+        cairo_line_to(cr, 90, 178);
+        cairo_curve_to(cr, 50, 170, 28, 140, 20, 108);
+        cairo_close_path(cr);
+    };
     hull();
-    ArmourFill(cr, p.hull, 2, 8, 210, 168, 30, true);
+    ArmourFill(cr, p.hull, 20, 8, 190, 170, 30, true);
     cairo_save(cr);
     hull();
     cairo_clip(cr);
-    Band(cr, 0, 112, 226, 5, p.accent);
-    cairo_restore(cr);
+    Band(cr, 0, 114, 226, 4, p.accent);
+    cairo_rectangle(cr, 0, 118, 226, 70);
+    SetColour(cr, pal::BLACK, 0.15);
+    cairo_fill(cr);
+    // armour scales, their front edges raked back like the prow
+    int k = 0;
     for (const Box& b : a.boxes) {
         if (b.kind != 2) continue;
-        RoundRect(cr, b.x, b.y, b.w, b.h, std::min(5.0, std::min(b.w, b.h) * 0.3));
-        ArmourFill(cr, p.armour, b.x, b.y, b.w, b.h, 24, true);
+        double lean = std::min(18.0, b.h * 0.45);
+        Polygon(cr, {b.x + lean, double(b.y), double(b.x + b.w), double(b.y), b.x + b.w - 3.0, double(b.y + b.h),
+                     double(b.x), double(b.y + b.h)});
+        ArmourFill(cr, (k++ % 2) ? p.armour : Mix(p.armour, p.hull, 0.35), b.x, b.y, b.w, b.h, 26, true);
     }
-    Hazard(cr, 48, 134, 134, 6);
-    // the ram intake at the bow
-    Polygon(cr, {2, 72, 26, 70, 26, 114, 2, 112});
-    ShadeFill(cr, p.armour, 2, 70, 24, 44, 1.3);
-    Targets(cr, a.boxes, p);
+    cairo_restore(cr);
+    Hazard(cr, 92, 163, 80, 5);
+    Ports(cr, 150, 200, 66, 8, 1.5, WINDOW);
+    // the ram: a steel wedge with its glowing tip (the target)
+    Polygon(cr, {0, 92, 34, 62, 60, 70, 60, 114, 34, 122});
+    ArmourFill(cr, Lighter(p.armour, 0.1), 0, 62, 60, 60, 0, false);
+    Polygon(cr, {34, 62, 60, 70, 60, 114, 34, 122});
+    ArmourFill(cr, p.armour, 34, 62, 26, 60, 0, false);
+    CoreBox(cr, 4, 74, 22, 36, p.core);
 }
 
 void GunBlock(cairo_t* cr, const PieceArgs& a) {
     const Palette& p = a.p;
-    for (double y : {40.0, 90.0, 142.0}) Barrel(cr, 2, y, M_PI, 40, 5);
-    Polygon(cr, {40, 20, 60, 8, 180, 10, 198, 30, 198, 176, 180, 196, 60, 196, 40, 184});
-    ArmourFill(cr, p.hull, 40, 8, 158, 188, 30, true);
-    RoundRect(cr, 49, 15, 122, 154, 10);
-    ArmourFill(cr, p.armour, 49, 15, 122, 154, 26, true);
-    for (double y : {40.0, 90.0, 142.0}) {
-        RoundRect(cr, 2, y - 10, 46, 20, 6);
-        ArmourFill(cr, Darker(p.armour, 0.15), 2, y - 10, 46, 20, 0, false);
+    // its own engines: it flies alone once released
+    for (double y : {60.0, 144.0}) {
+        Plume(cr, 194, y, 8, 11, 1, p.engine);
+        Nozzle(cr, 184, y, 10, 13, 1, p.engine);
     }
-    Hazard(cr, 60, 176, 110, 6);
-    Core(cr, 110, 92, 16, p.core);
-    Targets(cr, a.boxes, p);
+    // three heavy barrels
+    for (const Box& b : a.boxes) {
+        if (b.kind != 0) continue;
+        double y = b.y + b.h / 2.0;
+        Barrel(cr, 2, y, M_PI, 70, 6);
+    }
+    // the drum
+    RoundRect(cr, 44, 6, 146, 192, 40);
+    ArmourFill(cr, p.hull, 44, 6, 146, 192, 30, true, false);
+    Polygon(cr, {60, 15, 160, 15, 171, 30, 171, 154, 160, 169, 60, 169, 49, 154, 49, 30});
+    ArmourFill(cr, p.armour, 49, 15, 122, 154, 26, true);
+    Hazard(cr, 62, 176, 110, 6);
+    // the barrels' cooling jackets (the targets) and the sight
+    for (const Box& b : a.boxes) {
+        if (b.kind != 0) continue;
+        RoundRect(cr, b.x - 2, b.y - 3, b.w + 10, b.h + 6, 5);
+        ArmourFill(cr, Darker(p.armour, 0.2), b.x - 2, b.y - 3, b.w + 10, b.h + 6, 0, false);
+        CoreBox(cr, b.x, b.y, b.w, b.h, p.core);
+    }
+    cairo_arc(cr, 112, 92, 24, 0, 2 * M_PI);
+    ArmourFill(cr, Darker(p.armour, 0.15), 88, 68, 48, 48, 0, false);
+    Eye(cr, 112, 92, 14, 9, p.core, p.armour);
 }
 
 void CarrierWing(cairo_t* cr, const PieceArgs& a) {
     const Palette& p = a.p;
-    double x0 = a.w, y0 = a.h, x1 = 0, y1 = 0;
-    for (const Box& b : a.boxes) {
-        x0 = std::min(x0, b.x - 5.0);
-        y0 = std::min(y0, b.y - 5.0);
-        x1 = std::max(x1, b.x + b.w + 5.0);
-        y1 = std::max(y1, b.y + b.h + 5.0);
-    }
-    x0 = std::max(x0, 1.0);
-    y0 = std::max(y0, 1.0);
-    x1 = std::min(x1, a.w - 1.0);
-    y1 = std::min(y1, a.h - 1.0);
     bool top = a.part == 2;
-    // a swept wing: its root toward the hull
-    if (top) Polygon(cr, {x0, y1, x0 + (x1 - x0) * 0.35, y0, x1, y0, x1, y1});
-    else Polygon(cr, {x0, y0, x1, y0, x1, y1, x0 + (x1 - x0) * 0.35, y1});
-    ArmourFill(cr, p.hull, x0, y0, x1 - x0, y1 - y0, 26, true);
+    // a swept fin rooted on the hull side of the piece (its bottom for the
+    // upper wing, its top for the lower one), raked back to the right
+    double w = a.w, h = a.h;
+    if (top) Polygon(cr, {2, h - 2, w * 0.45, 4, w - 4, 2, w - 2, h - 2});
+    else Polygon(cr, {2, 2, w - 2, 2, w - 4, h - 2, w * 0.45, h - 4});
+    ArmourFill(cr, p.hull, 2, 2, w - 4, h - 4, 26, true);
     cairo_save(cr);
-    if (top) Polygon(cr, {x0, y1, x0 + (x1 - x0) * 0.35, y0, x1, y0, x1, y1});
-    else Polygon(cr, {x0, y0, x1, y0, x1, y1, x0 + (x1 - x0) * 0.35, y1});
+    if (top) Polygon(cr, {2, h - 2, w * 0.45, 4, w - 4, 2, w - 2, h - 2});
+    else Polygon(cr, {2, 2, w - 2, 2, w - 4, h - 2, w * 0.45, h - 4});
     cairo_clip(cr);
-    Band(cr, x0, top ? y1 - 12 : y0 + 8, x1 - x0, 4, p.accent);
+    for (double t = 0.3; t < 1; t += 0.3) Band(cr, 0, top ? h * t : h * (1 - t), w, 3, p.accent, 0.8);
     cairo_restore(cr);
+    // the pods along it
+    for (const Box& b : a.boxes) {
+        if (b.kind != 0 || b.y + b.h > h) continue;
+        RoundRect(cr, b.x - 4, b.y - 4, b.w + 8 + (b.w > b.h ? 6 : 0), b.h + 8, std::min(b.w, b.h) * 0.45);
+        ArmourFill(cr, p.armour, b.x - 4, b.y - 4, b.w + 14, b.h + 8, 0, false);
+    }
     Targets(cr, a.boxes, p);
 }
+
 
 // ---- Boss 24: the rocket fist's mother ship ----------------------------------------------
 // A long armoured ship with a glowing reactor channel along its flank; its
