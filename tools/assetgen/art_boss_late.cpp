@@ -146,41 +146,67 @@ void GunCore(cairo_t* cr, const PieceArgs& a) {
     Core(cr, 52, 40, 13, p.core);
 }
 
-// A shell around the core's centre (cx, cy in the part's own coordinates),
-// covering the part's boxes; the seams glow where the boxes are.
+// An armour shell over a part's boxes: the convex outline of the boxes
+// with rounded corners, a band curving around the core; the glowing seams
+// (the boxes) are its targets.
 void CoreShell(cairo_t* cr, const PieceArgs& a) {
     const Palette& p = a.p;
     static const double OFF[4][2] = {{45, -73}, {19, 61}, {99, 2}, {48, -59}};
     double cx = 52 - OFF[a.part - 1][0], cy = 40 - OFF[a.part - 1][1];
-    double r0 = 1e9, r1 = 0, t0 = 1e9, t1 = -1e9;
+    struct Pt {
+        double x, y;
+    };
+    std::vector<Pt> pts;
+    double pad = 5;
     for (const Box& b : a.boxes)
-        for (int k = 0; k < 4; k++) {
-            double x = b.x + (k & 1) * b.w, y = b.y + (k >> 1) * b.h;
-            double r = std::hypot(x - cx, y - cy), t = std::atan2(y - cy, x - cx);
-            r0 = std::min(r0, r);
-            r1 = std::max(r1, r);
-            t0 = std::min(t0, t);
-            t1 = std::max(t1, t);
+        for (int k = 0; k < 4; k++)
+            pts.push_back({std::clamp(b.x - pad + (k & 1) * (b.w + 2 * pad), 2.0, a.w - 2.0),
+                           std::clamp(b.y - pad + (k >> 1) * (b.h + 2 * pad), 2.0, a.h - 2.0)});
+    std::sort(pts.begin(), pts.end(), [](Pt u, Pt v) { return u.x < v.x || (u.x == v.x && u.y < v.y); });
+    auto cross = [](Pt o, Pt u, Pt v) { return (u.x - o.x) * (v.y - o.y) - (u.y - o.y) * (v.x - o.x); };
+    std::vector<Pt> hull(2 * pts.size());
+    size_t k = 0;
+    for (size_t i = 0; i < pts.size(); i++) {
+        while (k >= 2 && cross(hull[k - 2], hull[k - 1], pts[i]) <= 0) k--;
+        hull[k++] = pts[i];
+    }
+    for (size_t i = pts.size() - 1, t = k + 1; i > 0; i--) {
+        while (k >= t && cross(hull[k - 2], hull[k - 1], pts[i - 1]) <= 0) k--;
+        hull[k++] = pts[i - 1];
+    }
+    hull.resize(k - 1);
+    auto outline = [&]() {
+        cairo_new_path(cr);
+        size_t n = hull.size();
+        for (size_t i = 0; i < n; i++) {
+            Pt u = hull[(i + n - 1) % n], v = hull[i], w = hull[(i + 1) % n];
+            double lu = std::hypot(v.x - u.x, v.y - u.y), lw = std::hypot(w.x - v.x, w.y - v.y);
+            double cut = std::min({lu * 0.3, lw * 0.3, 8.0});
+            cairo_line_to(cr, v.x + (u.x - v.x) * cut / std::max(lu, 1e-6), v.y + (u.y - v.y) * cut / std::max(lu, 1e-6));
+            cairo_curve_to(cr, v.x, v.y, v.x, v.y, v.x + (w.x - v.x) * cut / std::max(lw, 1e-6),
+                           v.y + (w.y - v.y) * cut / std::max(lw, 1e-6));
         }
-    r0 = std::max(4.0, r0 - 5);
-    r1 += 5;
-    double pad = 6 / std::max(r1, 1.0);
-    cairo_new_path(cr);
-    cairo_arc(cr, cx, cy, r1, t0 - pad, t1 + pad);
-    cairo_arc_negative(cr, cx, cy, r0, t1 + pad, t0 - pad);
-    cairo_close_path(cr);
+        cairo_close_path(cr);
+    };
+    outline();
     ArmourFill(cr, p.hull, 0, 0, a.w, a.h, 0, false);
     cairo_save(cr);
-    cairo_new_path(cr);
-    cairo_arc(cr, cx, cy, r1, t0 - pad, t1 + pad);
-    cairo_arc_negative(cr, cx, cy, r0, t1 + pad, t0 - pad);
-    cairo_close_path(cr);
+    outline();
     cairo_clip(cr);
-    cairo_arc(cr, cx, cy, (r0 + r1) / 2, 0, 2 * M_PI);
-    SetColour(cr, p.accent, 0.8);
-    cairo_set_line_width(cr, 3);
-    cairo_stroke(cr);
+    double r = 0;
+    for (const Pt& q : hull) r += std::hypot(q.x - cx, q.y - cy);
+    r /= std::max<size_t>(1, hull.size());
+    for (double rr : {r - 6, r + 6}) {
+        cairo_arc(cr, cx, cy, rr, 0, 2 * M_PI);
+        SetColour(cr, p.accent, 0.75);
+        cairo_set_line_width(cr, 2.5);
+        cairo_stroke(cr);
+    }
     cairo_restore(cr);
+    for (const Box& b : a.boxes) {
+        RoundRect(cr, b.x - 2, b.y - 2, b.w + 4, b.h + 4, std::min(b.w, b.h) * 0.5 + 2);
+        ArmourFill(cr, Darker(p.armour, 0.2), b.x - 2, b.y - 2, b.w + 4, b.h + 4, 0, false);
+    }
     Targets(cr, a.boxes, p);
 }
 
