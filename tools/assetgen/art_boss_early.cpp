@@ -1089,39 +1089,66 @@ void MidLauncher(cairo_t* cr, int w, int h) {
 // 84, 53, 30, 29): a hopping crab gunner, a visor of gun ports in front.
 void MidHopper(cairo_t* cr, int w, int h) {
     const Palette& p = pals::VIOLET;
-    // the legs: bent springs down to the feet
-    auto leg = [&](double hx, double hy, double kx, double ky, double fx) {
-        Strut(cr, hx, hy, kx, ky, 4.5, Darker(p.armour, 0.1));
-        Strut(cr, kx, ky, fx, 90, 3.5, p.armour);
-        Joint(cr, kx, ky, 5.5, p.armour);
-        Polygon(cr, {fx - 12, 95, fx - 8, 87, fx + 8, 87, fx + 12, 95});
-        ShadeFill(cr, p.armour, fx - 12, 87, 24, 8, 1.2);
-    };
-    // the shell
-    Polygon(cr, {18, 6, 60, 2, 104, 14, 124, 40, 122, 60, 112, 84, 24, 86, 18, 60});
-    ArmourFill(cr, p.hull, 18, 2, 106, 84, 22, true);
-    // armour plates over the belly and the hip
-    Polygon(cr, {24, 48, 30, 44, 77, 44, 77, 84, 24, 84});
-    ArmourFill(cr, p.armour, 24, 44, 53, 40, 18, true);
-    Hazard(cr, 28, 76, 46, 5);
-    Polygon(cr, {84, 58, 89, 53, 114, 53, 114, 82, 84, 82});
-    ArmourFill(cr, p.armour, 84, 53, 30, 29, 0, true);
-    Joint(cr, 99, 67, 6, p.armour);
+    // the front legs
+    Strut(cr, 48, 78, 36, 90, 4, p.armour);
+    Strut(cr, 66, 78, 62, 90, 4, p.armour);
+    for (double x : {36.0, 62.0}) {
+        Polygon(cr, {x - 9, 95, x - 6, 88, x + 6, 88, x + 9, 95});
+        ShadeFill(cr, p.armour, x - 9, 88, 18, 7, 1.1);
+    }
+    // the domed shell
+    cairo_new_path(cr);
+    cairo_move_to(cr, 18, 70);
+    cairo_curve_to(cr, 14, 30, 40, 4, 72, 4);
+    cairo_curve_to(cr, 100, 4, 118, 24, 118, 56);
+    cairo_line_to(cr, 112, 72);
+    cairo_line_to(cr, 24, 80);
+    cairo_close_path(cr);
+    ArmourFill(cr, p.hull, 14, 4, 104, 76, 22, true);
+    cairo_save(cr);
+    cairo_new_path(cr);
+    cairo_move_to(cr, 18, 70);
+    cairo_curve_to(cr, 14, 30, 40, 4, 72, 4);
+    cairo_curve_to(cr, 100, 4, 118, 24, 118, 56);
+    cairo_line_to(cr, 112, 72);
+    cairo_line_to(cr, 24, 80);
+    cairo_close_path(cr);
+    cairo_clip(cr);
+    for (double r : {40.0, 52.0}) {
+        cairo_arc(cr, 70, 74, r, M_PI, 2 * M_PI);
+        SetColour(cr, p.accent, 0.7);
+        cairo_set_line_width(cr, 2.5);
+        cairo_stroke(cr);
+    }
+    cairo_restore(cr);
     // spines along the back
     for (int k = 0; k < 3; k++) {
-        double x = 50 + k * 20;
-        Polygon(cr, {x, 6.0 + k * 3, x + 8, -2.0 + k * 4, x + 12, 8.0 + k * 3});
-        ShadeFill(cr, p.accent, x, -2, 12, 12, 1.1);
+        double x = 52 + k * 18;
+        Polygon(cr, {x, 8.0 + k * 1.5, x + 8, -1.0 + k * 2, x + 12, 9.0 + k * 2});
+        ShadeFill(cr, p.accent, x, -1, 12, 12, 1.1);
     }
-    Ports(cr, 34, 74, 24, 10, 1.6, Lighter(p.core, 0.4));
-    // the face: a tall visor of gun ports, muzzle at (9, 20)
-    RoundRect(cr, 3, 0, 20, 92, 7);
-    ShadeFill(cr, Darker(p.hull, 0.25), 3, 0, 20, 92, 1.4);
-    CoreBox(cr, 6, 3, 14, 86, p.core);
-    for (double y = 20; y < 88; y += 17) Core(cr, 13, y, 4.5, p.core);
-    // the legs in front: folded springs down to the feet
-    leg(99, 67, 122, 50, 110);
-    leg(52, 80, 32, 66, 44);
+    // the belly plate and the hip
+    Polygon(cr, {24, 50, 32, 44, 77, 44, 77, 84, 28, 84});
+    ArmourFill(cr, p.armour, 24, 44, 53, 40, 18, true);
+    Hazard(cr, 30, 76, 44, 5);
+    // the hind leg folded like a grasshopper's: thigh up to the knee, shin down
+    Strut(cr, 99, 67, 121, 20, 7.5, p.hull);
+    Strut(cr, 121, 20, 116, 86, 5, p.armour);
+    Strut(cr, 106, 40, 118, 78, 2.2, Lighter(p.armour, 0.3));
+    Joint(cr, 121, 20, 6, p.armour);
+    Polygon(cr, {98, 95, 104, 86, 124, 86, 128, 95});
+    ArmourFill(cr, p.armour, 98, 86, 30, 9, 0, false);
+    cairo_arc(cr, 99, 67.5, 15, 0, 2 * M_PI);
+    ArmourFill(cr, p.armour, 84, 53, 30, 29, 0, false);
+    Joint(cr, 99, 67.5, 7, p.hull);
+    // the face: a tall visor of gun eyes, muzzle at (9, 20)
+    RoundRect(cr, 2, 0, 22, 92, 9);
+    ArmourFill(cr, Darker(p.hull, 0.3), 2, 0, 22, 92, 0, false);
+    RoundRect(cr, 6, 3, 14, 86, 5);
+    SetColour(cr, Hex(0x1a1218));
+    cairo_fill(cr);
+    Glow(cr, 13, 46, 40, p.core, 0.35);
+    for (int i = 0; i < 5; i++) Core(cr, 13, 12 + i * 17, 5.5, p.core);
     (void)w;
     (void)h;
 }
