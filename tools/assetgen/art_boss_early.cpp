@@ -70,6 +70,25 @@ void Battleship(cairo_t* cr, const PieceArgs& a) {
     }
     cairo_restore(cr);
     Ports(cr, 58, 200, 42, 8, 1.3, WINDOW);
+    // the deck rail along the sheer line
+    cairo_move_to(cr, 8, 36.5);
+    cairo_curve_to(cr, 16, 32, 24, 29.5, 34, 28.5);
+    cairo_line_to(cr, 62, 28.5);
+    SetColour(cr, Lighter(steel, 0.5), 0.9);
+    cairo_set_line_width(cr, 1);
+    cairo_stroke(cr);
+    for (double x = 14; x < 62; x += 6) {
+        double y = x < 34 ? 36.5 - (x - 8) * 0.3 : 28.5;
+        cairo_move_to(cr, x, y);
+        cairo_line_to(cr, x, y + 2.5);
+    }
+    cairo_stroke(cr);
+    // the fleet's crest on the bow: a cream chevron on crimson
+    Polygon(cr, {30, 38, 46, 38, 46, 52, 38, 57, 30, 52});
+    ShadeFill(cr, p.hull, 30, 38, 16, 19, 1.1);
+    Polygon(cr, {33, 42, 38, 47, 43, 42, 43, 46, 38, 51, 33, 46});
+    SetColour(cr, p.accent);
+    cairo_fill(cr);
     // the secondary battery in sponsons along the side
     for (double x : {70.0, 108.0, 146.0, 184.0}) {
         Barrel(cr, x - 14, 55, M_PI, 14, 1.8, false);

@@ -236,7 +236,8 @@ void Mockups() {
         }
         double ox = 320 - (minx + maxx) / 2, oy = 240 - (miny + maxy) / 2;
         screen("boss" + std::to_string(a.boss), [&](cairo_t* cr) {
-            Whole(cr, Find("img/map/bg" + std::to_string(a.boss % 5) + ".png"), 0, 0);
+            // boss 1 over the plains where stage 1A meets it, the others over varied worlds
+            Whole(cr, Find("img/map/bg" + std::to_string(a.boss == 1 ? 0 : a.boss % 5) + ".png"), 0, 0);
             if (a.order == 0) piece(cr, a.body, ox, oy);
             for (size_t i = (a.order == 2 ? 1 : 0); i < a.parts.size(); i++)
                 piece(cr, a.parts[i].type, ox + a.parts[i].dx, oy + a.parts[i].dy);
