@@ -775,10 +775,46 @@ void FortressBase(cairo_t* cr, const PieceArgs& a) {
     Targets(cr, a.boxes, p);
 }
 
+// The fortress's guns: octagonal bastions with battlements, a barrel out to
+// the muzzle.
 void FortressGun(cairo_t* cr, const PieceArgs& a) {
+    const Palette& p = a.p;
     int k = (a.part - 2);  // guns 2..5
     static const double MZ[4][3] = {{18, 17, 1.25}, {11, 13, 1.0}, {16, 54, 0.85}, {33, 14, 1.5}};
-    GunPod(cr, a, MZ[k][0], MZ[k][1], MZ[k][2] * M_PI);
+    double mx = MZ[k][0], my = MZ[k][1], ang = MZ[k][2] * M_PI;
+    double x0 = a.w, y0 = a.h, x1 = 0, y1 = 0;
+    for (const Box& b : a.boxes) {
+        x0 = std::min(x0, b.x - 4.0);
+        y0 = std::min(y0, b.y - 4.0);
+        x1 = std::max(x1, b.x + b.w + 4.0);
+        y1 = std::max(y1, b.y + b.h + 4.0);
+    }
+    x0 = std::max(x0, 2.0);
+    y0 = std::max(y0, 4.0);
+    x1 = std::min(x1, a.w - 2.0);
+    y1 = std::min(y1, a.h - 2.0);
+    double c = std::min(x1 - x0, y1 - y0) * 0.28;
+    // battlements on the top edge
+    int n = std::max(2, int((x1 - x0 - 2 * c) / 8));
+    for (int i = 0; i < n; i++) {
+        double mw = (x1 - x0 - 2 * c) / (2 * n - 1);
+        cairo_rectangle(cr, x0 + c + i * 2 * mw, y0 - 4, mw, 5);
+    }
+    ShadeFill(cr, p.armour, x0, y0 - 4, x1 - x0, 5, 1.0);
+    Polygon(cr, {x0 + c, y0, x1 - c, y0, x1, y0 + c, x1, y1 - c, x1 - c, y1, x0 + c, y1, x0, y1 - c, x0, y0 + c});
+    ArmourFill(cr, p.hull, x0, y0, x1 - x0, y1 - y0, 20, true);
+    cairo_save(cr);
+    Polygon(cr, {x0 + c, y0, x1 - c, y0, x1, y0 + c, x1, y1 - c, x1 - c, y1, x0 + c, y1, x0, y1 - c, x0, y0 + c});
+    cairo_clip(cr);
+    Band(cr, x0, y1 - 7, x1 - x0, 3, p.accent);
+    cairo_restore(cr);
+    Targets(cr, a.boxes, p);
+    double len = std::min(20.0, std::max(10.0, std::min(a.w, a.h) * 0.35));
+    double gx = mx - std::cos(ang) * len, gy = my - std::sin(ang) * len;
+    Barrel(cr, mx, my, ang, len, 3.5);
+    cairo_arc(cr, gx, gy, 6.5, 0, 2 * M_PI);
+    ShadeFill(cr, p.armour, gx - 7, gy - 7, 14, 14, 1.2);
+    Rivet(cr, gx, gy, 2.2, p.armour);
 }
 
 // ---- Boss 8: the jumping tank -------------------------------------------------------------
