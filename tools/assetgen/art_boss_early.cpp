@@ -898,6 +898,52 @@ void TankSideGun(cairo_t* cr, const PieceArgs& a) {
     else GunPod(cr, a, 3, 13.5, M_PI, 3, 24);
 }
 
+// Part 7 (95 x 53 at 92, 23): the engine deck with its exhaust stacks.
+void TankEngineDeck(cairo_t* cr, const PieceArgs& a) {
+    const Palette& p = a.p;
+    for (double x : {50.0, 66.0}) {
+        Cylinder(cr, x, 2, 10, 22, Darker(p.armour, 0.1), true);
+        Glow(cr, x + 5, 3, 7, p.engine, 0.7);
+    }
+    Polygon(cr, {6, 50, 10, 18, 30, 12, 90, 12, 93, 50});
+    ArmourFill(cr, p.hull, 6, 12, 87, 38, 22, true);
+    Louvres(cr, 36, 24, 36, 20, 6, p.hull);
+    Nozzle(cr, 88, 34, 6, 7, 1, p.engine);
+    Targets(cr, a.boxes, p);
+}
+
+// Part 8 (108 x 28 at 92, 56): the exhaust pipe along the rear, glowing hot.
+void TankExhaust(cairo_t* cr, const PieceArgs& a) {
+    const Palette& p = a.p;
+    Plume(cr, 100, 12.5, 8, 7, 1, p.engine);
+    Nozzle(cr, 92, 12.5, 8, 7, 1, p.engine);
+    Cylinder(cr, 4, 4, 90, 18, p.armour);
+    for (double x = 10; x < 90; x += 18) {
+        cairo_rectangle(cr, x, 3, 4, 20);
+        ShadeFill(cr, Darker(p.armour, 0.2), x, 3, 4, 20, 1.0);
+    }
+    Targets(cr, a.boxes, p);
+}
+
+// Part 9 (80 x 80 at 86, 83): the rear drive sprocket in its housing.
+void TankSprocket(cairo_t* cr, const PieceArgs& a) {
+    const Palette& p = a.p;
+    Polygon(cr, {4, 4, 60, 4, 76, 24, 76, 70, 60, 78, 4, 78});
+    ArmourFill(cr, p.hull, 4, 4, 72, 74, 24, true);
+    cairo_arc(cr, 40, 50, 25, 0, 2 * M_PI);
+    SetColour(cr, pal::OUTLINE);
+    cairo_fill(cr);
+    for (int k = 0; k < 10; k++) {
+        double t = k * M_PI / 5;
+        Polygon(cr, {40 + std::cos(t - 0.15) * 20, 50 + std::sin(t - 0.15) * 20, 40 + std::cos(t) * 26,
+                     50 + std::sin(t) * 26, 40 + std::cos(t + 0.15) * 20, 50 + std::sin(t + 0.15) * 20});
+        SetColour(cr, Darker(p.armour, 0.2));
+        cairo_fill(cr);
+    }
+    Wheel(cr, 40, 50, 21, p.armour, 0.3);
+    Targets(cr, a.boxes, p);
+}
+
 // Part 6 (76 x 79 at -57, 83): the dozer blade at the front of the track.
 void TankBlade(cairo_t* cr, const PieceArgs& a) {
     const Palette& p = a.p;
@@ -1047,7 +1093,7 @@ PieceFn BossPieceRoutine(int boss, int part) {
         {6, 2, FortressGun}, {6, 3, FortressGun}, {6, 4, FortressGun}, {6, 5, FortressGun}, {7, 0, Fortress},
         {7, 1, FortressBase}, {7, 2, FortressGun}, {7, 3, FortressGun}, {7, 4, FortressGun}, {7, 5, FortressGun},
         {8, 0, Tank}, {8, 1, TankTrack}, {8, 2, TankMortar}, {8, 3, TankPeriscope}, {8, 4, TankSideGun},
-        {8, 5, TankSideGun}, {8, 6, TankBlade}, {8, 7, EnginePod}, {8, 8, EnginePod}, {8, 9, EnginePod},
+        {8, 5, TankSideGun}, {8, 6, TankBlade}, {8, 7, TankEngineDeck}, {8, 8, TankExhaust}, {8, 9, TankSprocket},
         {23, 0, Carrier}, {23, 1, CarrierIsland}, {23, 2, CarrierGondola}, {23, 3, CarrierEngine},
         {9, 0, Gunship}, {9, 1, GunshipChinGun}, {9, 2, GunshipRocketWing}, {9, 3, GunshipGunArm},
     };
