@@ -4,6 +4,7 @@
 //   build/release/play_frame_bench
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <unistd.h>
 
@@ -28,7 +29,10 @@ void StartHeadless()
     SaveDisabled = true;
     PlatformConfig cfg;
     cfg.headless = true;
-    cfg.draw_pixels = true;
+    // VORLIN_BENCH_PIXELS=0 measures a plain headless run, whose drawing calls
+    // do no pixel work; by default the software renderer draws every picture.
+    const char* pixels = std::getenv("VORLIN_BENCH_PIXELS");
+    cfg.draw_pixels = !(pixels && pixels[0] == '0');
     PlatformConfigure(cfg);
     DxLib_Init();
     SetDrawScreen(DX_SCREEN_BACK);
