@@ -374,12 +374,12 @@ TEST_F(Assets, TilesAndSeamlessBackgrounds) {
 TEST_F(Assets, SoundEffectsAre44kHz16Bit) {
     for (int i = 0; i <= 46; i++) {
         std::string path = DATA + "wav/" + std::to_string(i) + ".wav";
-        SDL_AudioSpec spec;
+        SDL_AudioSpec format;
         Uint8* buf = nullptr;
         Uint32 len = 0;
-        ASSERT_NE(SDL_LoadWAV(path.c_str(), &spec, &buf, &len), nullptr) << path << ": " << SDL_GetError();
-        EXPECT_EQ(spec.freq, 44100) << path;
-        EXPECT_EQ(spec.format, AUDIO_S16LSB) << path;
+        ASSERT_NE(SDL_LoadWAV(path.c_str(), &format, &buf, &len), nullptr) << path << ": " << SDL_GetError();
+        EXPECT_EQ(format.freq, 44100) << path;
+        EXPECT_EQ(format.format, AUDIO_S16LSB) << path;
         EXPECT_GT(len, 1000u) << path;
         // starts and ends near silence: no click
         const Sint16* s = reinterpret_cast<const Sint16*>(buf);
