@@ -3,6 +3,14 @@
 #include <cstdint>
 #include <limits>
 
+// A 64-bit result held to the int range.
+inline int32_t SaturateInt32(int64_t v)
+{
+    if (v > std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
+    if (v < std::numeric_limits<int32_t>::min()) return std::numeric_limits<int32_t>::min();
+    return static_cast<int32_t>(v);
+}
+
 // Lowers the rank by `amount`; a result of 0 or less becomes 0. Written so
 // that a rank read from a damaged save cannot overflow.
 inline int32_t LowerRank(int32_t rank, int32_t amount)
@@ -15,10 +23,7 @@ inline int32_t LowerRank(int32_t rank, int32_t amount)
 // wrapping round to a negative number.
 inline int32_t AddCapped(int32_t value, int32_t amount)
 {
-    int64_t sum = int64_t{value} + amount;
-    if (sum > std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
-    if (sum < std::numeric_limits<int32_t>::min()) return std::numeric_limits<int32_t>::min();
-    return static_cast<int32_t>(sum);
+    return SaturateInt32(int64_t{value} + amount);
 }
 
 // What a blast leaves of an enemy's hit points or a shot's life: value +
@@ -26,8 +31,5 @@ inline int32_t AddCapped(int32_t value, int32_t amount)
 // an enemy hit points at the very bottom of it).
 inline int32_t AfterBlast(int32_t value, int32_t defence, int32_t power)
 {
-    int64_t left = int64_t{value} + defence - power;
-    if (left > std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
-    if (left < std::numeric_limits<int32_t>::min()) return std::numeric_limits<int32_t>::min();
-    return static_cast<int32_t>(left);
+    return SaturateInt32(int64_t{value} + defence - power);
 }
