@@ -20,7 +20,7 @@ int32_t event_frame;
 namespace {
 
 // Degrees of the events file to radians, with the game's value of pi.
-constexpr double DEGREES = 0.017453292519943334;
+constexpr double DEGREES = PI / 180;
 // Decimal fields are clamped to this magnitude: nothing in a stage needs more,
 // and positions derived from them stay convertible to whole pixels.
 constexpr double DECIMAL_LIMIT = 1e9;
