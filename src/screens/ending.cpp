@@ -133,8 +133,6 @@ const char* const EndingStories[7][ENDING_STORY_LINES] = {
 static const char CONTINUE_LINE_2[] = "夢でした・・・・・";
 static const char CONTINUE_LINE_12[] = "To Be Continued........?";
 
-static bool ContinueUsed() { return GameProgress.credits != GameProgress.credits_start; }
-
 // Copies `text` into an ending line, cut to the line's size if ever longer.
 static void SetEndingLine(int line, const char* text) {
     std::strncpy(EndingLines[line], text, ENDING_LINE_BYTES - 1);

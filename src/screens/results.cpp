@@ -9,8 +9,6 @@ int clear_lives, clear_bombs, clear_level;
 int64_t bonus_lives, bonus_bombs, bonus_level, bonus_total;
 int all_clear_paid;
 
-static bool ContinueUsed() { return GameProgress.credits != GameProgress.credits_start; }
-
 // The score is an int in the saved record; a sum beyond its range stops at
 // the bound instead of wrapping.
 static int32_t SaturatedScore(int64_t score) {

@@ -61,6 +61,9 @@ void RankingInput();
 
 // ---- Helpers shared by the screens ------------------------------------------
 
+// Whether a continue was spent in this game.
+inline bool ContinueUsed() { return GameProgress.credits != GameProgress.credits_start; }
+
 // Decimal digit `place` (0 = units) of `value`, leading zeros included. A
 // negative value (only a damaged save holds one) shows as zeros, so the
 // digit always indexes the ten-entry digit tables.
