@@ -5,6 +5,7 @@
 #include "effects/effects.h"
 #include "platform/platform.h"
 #include "player/player.h"
+#include "screens/screens.h"
 
 namespace {
 
@@ -27,12 +28,6 @@ constexpr Gauge SHOT_GAUGE = {0, 340};
 constexpr Gauge MISSILE_GAUGE = {1, 414};
 constexpr Gauge ARMOUR_GAUGE = {2, 488};
 
-// One digit picture for a count; the pictures stop at 9.
-int CountDigit(int count)
-{
-    return std::clamp(count, 0, 9);
-}
-
 void DrawGauge(const Gauge& g, int segments)
 {
     segments = std::clamp(segments, 0, GAUGE_SEGMENTS_MAX);
@@ -49,12 +44,9 @@ void DrawHud()
 
     // Ten digits with leading zeros. There is no minus sign: a score below
     // zero (the -100 drone) shows as all zeros.
-    int rest = GameProgress.score;
-    if (rest < 0) rest = 0;
-    for (int k = 0; k < SCORE_DIGITS; k++) {
-        SceneDraw.graph(SCORE_UNITS_X - DIGIT_STEP * k, SCORE_Y, ImgNumberSmall[rest % 10], TRUE);
-        rest /= 10;
-    }
+    const int32_t score = GameProgress.score;
+    for (int k = 0; k < SCORE_DIGITS; k++)
+        SceneDraw.graph(SCORE_UNITS_X - DIGIT_STEP * k, SCORE_Y, ImgNumberSmall[DigitAt(score, k)], TRUE);
 
     SceneDraw.graph(LIVES_X, COUNT_Y, ImgNumberMiddle[CountDigit(Player.lives)], TRUE);
     SceneDraw.graph(BOMBS_X, COUNT_Y, ImgNumberMiddle[CountDigit(Player.bombs)], TRUE);
