@@ -1,6 +1,5 @@
 // Items: drop, circling, collection, every kind's effect, rank and sounds.
 #include <climits>
-#include <cmath>
 
 #include "player_fixture.h"
 

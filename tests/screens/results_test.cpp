@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <climits>
-
 #include "player/player.h"
 #include "screens_test_util.h"
 

@@ -2,8 +2,6 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include <cmath>
-
 #include "stage/stage_fixture.h"
 
 namespace {
