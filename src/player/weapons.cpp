@@ -2,7 +2,6 @@
 #include <cmath>
 #include <cstring>
 
-#include "app/game.h"
 #include "enemy/enemy.h"
 #include "platform/platform.h"
 #include "player/player.h"

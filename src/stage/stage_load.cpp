@@ -1,7 +1,6 @@
 // Stage start, the tile-set choice, and the two stage files: the map grid and
 // the events timetable.
 #include <charconv>
-#include <cmath>
 #include <cstdio>
 #include <cstring>
 
