@@ -47,6 +47,11 @@ struct InputScript {
     std::vector<ScriptCheck> checks;  // frames strictly increasing
 };
 
+// Whole numbers only: digits, no sign, no spaces; false above `max`.
+bool ParseUnsigned(const std::string& text, uint64_t max, uint64_t* out);
+// The largest frame number the command line and scripts accept.
+constexpr long long FRAMES_MAX = 1000000000000LL;  // about 530 years of play
+
 // Parses a whole options vector (argv without the program name) into *out.
 // Returns true on success; otherwise *error holds a one-line message naming
 // the option. *help is set when --help was asked for.

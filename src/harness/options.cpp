@@ -6,9 +6,6 @@
 HarnessOptions Harness;
 long long HarnessFrame = 0;
 
-namespace {
-
-// Whole numbers only: digits, no sign, no spaces; false on overflow.
 bool ParseUnsigned(const std::string& text, uint64_t max, uint64_t* out) {
     if (text.empty() || text.size() > 20) return false;
     uint64_t value = 0;
@@ -22,7 +19,7 @@ bool ParseUnsigned(const std::string& text, uint64_t max, uint64_t* out) {
     return true;
 }
 
-constexpr long long FRAMES_MAX = 1000000000000LL;  // about 530 years of play
+namespace {
 
 const char* const UsageText =
     "usage: vorlin2 [options]\n"

@@ -32,30 +32,10 @@ const char* const ScriptPadNames[SCRIPT_PAD_COUNT] = {
 
 namespace {
 
-constexpr long long SCRIPT_FRAME_MAX = 1000000000000LL;
-
 bool ParseFrame(const std::string& text, long long* out) {
-    if (text.empty() || text.size() > 13) return false;
-    long long value = 0;
-    for (char c : text) {
-        if (c < '0' || c > '9') return false;
-        value = value * 10 + (c - '0');
-    }
-    if (value > SCRIPT_FRAME_MAX) return false;
-    *out = value;
-    return true;
-}
-
-bool ParseSeed(const std::string& text, uint64_t* out) {
-    if (text.empty() || text.size() > 20) return false;
     uint64_t value = 0;
-    for (char c : text) {
-        if (c < '0' || c > '9') return false;
-        uint64_t digit = (uint64_t)(c - '0');
-        if (value > (UINT64_MAX - digit) / 10) return false;
-        value = value * 10 + digit;
-    }
-    *out = value;
+    if (!ParseUnsigned(text, FRAMES_MAX, &value)) return false;
+    *out = (long long)value;
     return true;
 }
 
@@ -136,7 +116,7 @@ bool ParseInputScript(const std::string& text, InputScript* out, std::string* er
         if (w.empty() || w[0][0] == '#') continue;
         if (w[0] == "seed") {
             uint64_t seed = 0;
-            if (w.size() != 2 || !ParseSeed(w[1], &seed)) return fail("expected 'seed N'");
+            if (w.size() != 2 || !ParseUnsigned(w[1], UINT64_MAX, &seed)) return fail("expected 'seed N'");
             if (script.has_seed) return fail("a second seed line");
             if (!script.lines.empty()) return fail("the seed line must come before the frames");
             script.has_seed = true;
