@@ -197,24 +197,35 @@ bool TerrainAt(const Box& b, double shift_x, double shift_y) {
     return false;
 }
 
+// Displacement per frame of the ship with the stick held so (diagonals
+// are slowed to the same speed).
+void StickVelocity(const Stick& stick, double speed, double* vx, double* vy) {
+    *vx = stick.dx * speed;
+    *vy = stick.dy * speed;
+    if (stick.dx && stick.dy) {
+        *vx *= std::sqrt(0.5);
+        *vy *= std::sqrt(0.5);
+    }
+}
+
+// A position of the ship's corner kept on the screen.
+double OnScreen(double v, double size, double screen) { return std::min(std::max(v, 0.0), screen - size); }
+
 // Danger of holding one stick position through the look-ahead: earlier
 // collisions weigh more; the frame of the first collision comes back too.
 double Danger(const Stick& stick, double speed, double width, double height, int* first) {
     double x = Player.x, y = Player.y;
     double step_x = ScrollState.active ? ScrollState.step_x : 0;
     double step_y = ScrollState.active ? ScrollState.step_y : 0;
-    double vx = stick.dx * speed, vy = stick.dy * speed;
-    if (stick.dx && stick.dy) {
-        vx *= std::sqrt(0.5);
-        vy *= std::sqrt(0.5);
-    }
+    double vx, vy;
+    StickVelocity(stick, speed, &vx, &vy);
     double danger = 0;
     *first = LOOKAHEAD + 1;
     static bool hit[THREAT_MAX];
     for (int i = 0; i < ThreatCount; i++) hit[i] = false;
     for (int t = 1; t <= LOOKAHEAD; t++) {
-        x = std::min(std::max(x + vx, 0.0), 640 - width);
-        y = std::min(std::max(y + vy, 0.0), 480 - height);
+        x = OnScreen(x + vx, width, 640);
+        y = OnScreen(y + vy, height, 480);
         Box ship = ShipBoxAt(x, y);
         double weight = LOOKAHEAD + 1 - t;
         for (int i = 0; i < ThreatCount; i++) {
@@ -258,13 +269,10 @@ HeldKeys PlayKeys() {
         const Stick& stick = Sticks[m];
         int first = 0;
         double danger = Danger(stick, speed, width, height, &first);
-        double vx = stick.dx * speed, vy = stick.dy * speed;
-        if (stick.dx && stick.dy) {
-            vx *= std::sqrt(0.5);
-            vy *= std::sqrt(0.5);
-        }
-        double nx = std::min(std::max(Player.x + vx, 0.0), 640 - width) + width / 2;
-        double ny = std::min(std::max(Player.y + vy, 0.0), 480 - height) + height / 2;
+        double vx, vy;
+        StickVelocity(stick, speed, &vx, &vy);
+        double nx = OnScreen(Player.x + vx, width, 640) + width / 2;
+        double ny = OnScreen(Player.y + vy, height, 480) + height / 2;
         double cost = danger * 10000 + std::fabs(ny - target.y) + 0.4 * std::fabs(nx - target.x);
         if (m != LastStick) cost += 1.5;  // no dithering between two near-equal moves
         if (cost < best_cost) {
@@ -295,7 +303,7 @@ HeldKeys MenuKeys() {
     int key = SK_Z;
     int item = GameProgress.menu_item;
     if (func_state == 20 && item != 0) key = SK_UP;
-    if (!(LastHeld.keys >> key & 1) && LastHeld.keys == 0) held.keys |= 1u << key;
+    if (LastHeld.keys == 0) held.keys |= 1u << key;
     return held;
 }
 
