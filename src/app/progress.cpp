@@ -1,6 +1,4 @@
 // The game-wide record and the reset at the start of every game.
-#include <cmath>
-
 #include "app/game.h"
 #include "platform/platform.h"
 

@@ -153,8 +153,6 @@ SDL_Texture* Variant(Picture& p, bool inverted, bool opaque) {
     return t;
 }
 
-Uint8 Scale255(int value, int by) { return static_cast<Uint8>(value * by / 255); }
-
 int DrawImage(const Image& img, const SDL_Rect& src, const SDL_FRect& dst, double degrees, bool mirror, int trans) {
     Picture& p = pictures[static_cast<size_t>(img.picture)];
     DrawStyle style = CurrentDrawStyle();

@@ -28,13 +28,15 @@ extern KitState Kit;
 // Pixel work happens only when a renderer exists.
 inline bool KitDraws() { return Kit.renderer != nullptr; }
 
-// Effective modulation of a draw: alpha from the blend mode, colour from the
-// draw brightness, and whether colours are inverted.
+// What the blend mode does to a draw: its alpha, and whether colours are
+// inverted.
 struct DrawStyle {
     Uint8 alpha;
     bool inverted;
 };
 DrawStyle CurrentDrawStyle();
+// A colour component scaled by a draw-brightness level (0..255).
+inline Uint8 Scale255(int value, int by) { return static_cast<Uint8>(value * by / 255); }
 
 // kit_graphics.cpp
 void GraphicsInit();

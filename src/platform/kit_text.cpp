@@ -87,9 +87,8 @@ int DrawText(int x, int y, const char* text, unsigned int colour, int size, bool
     if (style.inverted) colour ^= 0x00ffffffu;
     SDL_SetTextureBlendMode(c->texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureAlphaMod(c->texture, style.alpha);
-    SDL_SetTextureColorMod(c->texture, static_cast<Uint8>(((colour >> 16) & 255) * Kit.bright_r / 255),
-                           static_cast<Uint8>(((colour >> 8) & 255) * Kit.bright_g / 255),
-                           static_cast<Uint8>((colour & 255) * Kit.bright_b / 255));
+    SDL_SetTextureColorMod(c->texture, Scale255((colour >> 16) & 255, Kit.bright_r),
+                           Scale255((colour >> 8) & 255, Kit.bright_g), Scale255(colour & 255, Kit.bright_b));
     SDL_Rect dst = {x, y, c->w, c->h};
     return SDL_RenderCopy(Kit.renderer, c->texture, nullptr, &dst) == 0 ? 0 : -1;
 }
