@@ -1,27 +1,12 @@
 // The real binary in a temporary working directory.
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <random>
-#include <regex>
 #include <string>
 
 #include "support/test_support.h"
 
 namespace {
-
-int32_t Int32At(const std::string& bytes, size_t offset) {
-    int32_t v = 0;
-    if (bytes.size() >= offset + 4) std::memcpy(&v, bytes.data() + offset, 4);
-    return v;
-}
-
-long long JsonNumber(const std::string& json, const std::string& key) {
-    std::smatch m;
-    std::regex re("\"" + key + "\"\\s*:\\s*(-?[0-9]+)");
-    if (!std::regex_search(json, m, re)) return -99999;
-    return std::stoll(m[1]);
-}
 
 class GameRun : public ::testing::Test {
 protected:
@@ -59,12 +44,12 @@ TEST_F(GameRun, ShotOnTheFirstTitleFrameStartsAGameAndSavesTheCount) {
     EXPECT_EQ(Int32At(save, 1020), 1);      // games started
     EXPECT_EQ(Int32At(save, 1020 + 16), 1); // games started at level 0
     std::string json = ReadFile(dir + "/state.json");
-    EXPECT_EQ(JsonNumber(json, "func_state"), 200);
+    EXPECT_EQ(JsonNumber(json, "func_state"), "200");
 }
 
 TEST_F(GameRun, EscapeEndsTheRunInTheFrameItGoesDown) {
     ASSERT_EQ(Run({"--frames", "100", "--state-json", "state.json"}, "10 ESC\n"), 0) << err;
-    EXPECT_EQ(JsonNumber(ReadFile(dir + "/state.json"), "frame"), 11);
+    EXPECT_EQ(JsonNumber(ReadFile(dir + "/state.json"), "frame"), "11");
 }
 
 TEST_F(GameRun, DamagedSavesStartAndRun) {

@@ -101,10 +101,6 @@ TEST(StateMachine, NewGameStepsCountTheGameAndSave) {
     SaveDisabled = false;
 }
 
-}  // namespace
-
-namespace {
-
 TEST(StateMachine, GameCountersOfADamagedSaveStopAtTheLargestInt) {
     std::memset(&GameProgress, 0, sizeof GameProgress);
     SaveDisabled = true;

@@ -11,12 +11,6 @@
 
 namespace {
 
-int32_t Int32At(const std::string& bytes, size_t offset) {
-    int32_t v;
-    std::memcpy(&v, bytes.data() + offset, 4);
-    return v;
-}
-
 class SaveFile : public ::testing::Test {
 protected:
     void SetUp() override {

@@ -32,12 +32,6 @@ std::string PilotDir() {
     return dir;
 }
 
-std::string JsonValue(const std::string& json, const std::string& key) {
-    std::smatch m;
-    if (!std::regex_search(json, m, std::regex("\"" + key + "\":(-?[0-9]+)"))) return "";
-    return m[1];
-}
-
 // Presses Z now and then, so that the run leaves the title and plays.
 const char* const ConfirmingScript =
     "0 -\n"
@@ -121,9 +115,9 @@ TEST(Autopilot, FliesTheCorridorAndItsRecordingReplaysWithoutIt) {
                       &err), 0) << err;
     std::string json = ReadFile(dir + "/pilot.json");
     // A ship that only holds Z loses all three ships here by frame 1200.
-    EXPECT_EQ(JsonValue(json, "func_state"), "200");
-    EXPECT_EQ(JsonValue(json, "lives"), "2");
-    EXPECT_GE(std::stoi(JsonValue(json, "score")), 3000);
+    EXPECT_EQ(JsonNumber(json, "func_state"), "200");
+    EXPECT_EQ(JsonNumber(json, "lives"), "2");
+    EXPECT_GE(std::stoi(JsonNumber(json, "score")), 3000);
 
     std::string rec = ReadFile(dir + "/pilot.rec");
     EXPECT_NE(rec.find("play it back with --stage 0\n"), std::string::npos) << rec.substr(0, 80);
@@ -140,8 +134,8 @@ TEST(Autopilot, ConfirmsTheScreensFromTheTitleIntoTheStage) {
     ASSERT_EQ(RunGame(dir, {"--headless", "--seed", "9", "--frames", "600", "--autopilot",
                             "--state-json", "s.json"}, &err), 0) << err;
     std::string json = ReadFile(dir + "/s.json");
-    EXPECT_EQ(JsonValue(json, "func_state"), "200");
-    EXPECT_GT(std::stoi(JsonValue(json, "event_frame")), 300);
+    EXPECT_EQ(JsonNumber(json, "func_state"), "200");
+    EXPECT_GT(std::stoi(JsonNumber(json, "event_frame")), 300);
 }
 
 TEST(Runs, PracticeStartsTheStageAtTheLevelWithoutTouchingTheSave) {
@@ -150,9 +144,9 @@ TEST(Runs, PracticeStartsTheStageAtTheLevelWithoutTouchingTheSave) {
     ASSERT_EQ(RunGame(dir, {"--headless", "--stage", "3", "--level", "2", "--frames", "20",
                             "--state-json", "s.json"}, &err), 0) << err;
     std::string json = ReadFile(dir + "/s.json");
-    EXPECT_EQ(JsonValue(json, "func_state"), "200");
-    EXPECT_EQ(JsonValue(json, "stage"), "3");
-    EXPECT_EQ(JsonValue(json, "level"), "2");
+    EXPECT_EQ(JsonNumber(json, "func_state"), "200");
+    EXPECT_EQ(JsonNumber(json, "stage"), "3");
+    EXPECT_EQ(JsonNumber(json, "level"), "2");
     // A practice run writes no save at all, not even the first-start defaults...
     EXPECT_FALSE(FileExists(dir + "/savedata.sav"));
     // ...and leaves an existing one exactly as it was.

@@ -152,7 +152,6 @@ TEST_F(SoundTest, StartOffsetAndVolume) {
     EXPECT_EQ(Mix_Playing(-1), 0);
 }
 
-
 // Headless runs open no audio device: sounds are not decoded, yet handles
 // of existing files are valid and every call is safe.
 class HeadlessSoundTest : public KitTest {};

@@ -2,7 +2,9 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
+#include <regex>
 #include <sstream>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -64,4 +66,16 @@ void WriteFile(const std::string& path, const std::string& bytes) {
 bool FileExists(const std::string& path) {
     struct stat st;
     return stat(path.c_str(), &st) == 0;
+}
+
+int32_t Int32At(const std::string& bytes, size_t offset) {
+    int32_t v = 0;
+    if (bytes.size() >= offset + 4) std::memcpy(&v, bytes.data() + offset, 4);
+    return v;
+}
+
+std::string JsonNumber(const std::string& json, const std::string& key) {
+    std::smatch m;
+    if (!std::regex_search(json, m, std::regex("\"" + key + "\"\\s*:\\s*(-?[0-9]+)"))) return "";
+    return m[1];
 }

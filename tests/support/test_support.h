@@ -1,6 +1,8 @@
 // Helpers shared by the tests: temporary working directories and runs of the
 // real binary in them.
 #pragma once
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -14,3 +16,7 @@ int RunGame(const std::string& dir, const std::vector<std::string>& args, std::s
 std::string ReadFile(const std::string& path);
 void WriteFile(const std::string& path, const std::string& bytes);
 bool FileExists(const std::string& path);
+// The little-endian int32 at `offset` of a file's bytes (0 past the end).
+int32_t Int32At(const std::string& bytes, size_t offset);
+// The first whole number after "key": in a state dump, as text ("" if none).
+std::string JsonNumber(const std::string& json, const std::string& key);
