@@ -56,31 +56,32 @@ void DeathBlast(const Enemy& e) {
     SoundRequests[SE_EXPLOSION] = 1;
 }
 
+// How a dying mid-boss or boss drifts, sinks and turns each frame, how long
+// it takes and how it ends.
+struct DeathSequence {
+    float drift_x, drift_y, spin;
+    int frames;
+    int explosion;
+    int sound;
+};
+
+constexpr DeathSequence MIDBOSS_DEATH = {0.3f, 0.4f, 0.01f,  80, EXPLOSION_MIDBOSS, SE_EXPLOSION};
+constexpr DeathSequence BOSS_DEATH    = {0.2f, 0.4f, 0.002f, 140, EXPLOSION_BOSS,    SE_BOSS_EXPLOSION};
+
 // Mid-bosses and bosses drift and sink for 80 or 140 frames with a blast
 // every 8 frames, then end in one large explosion.
 void UpdateDyingEnemy(Enemy& e) {
-    if (e.kind == KIND_BOSS) {
-        e.dying += 1;
-        e.x += 0.2f;
-        e.y += 0.4f;
-        e.rotation += 0.002f;
-        if (e.dying % 8 == 0) DeathBlast(e);
-        if (e.dying >= 140) {
-            SpawnExplosion(e.cx, e.cy, 0, 0, EXPLOSION_BOSS);
-            e.active = 0;
-            SoundRequests[SE_BOSS_EXPLOSION] = 1;
-        }
-    } else if (e.kind == KIND_MIDBOSS) {
-        e.dying += 1;
-        e.x += 0.3f;
-        e.y += 0.4f;
-        e.rotation += 0.01f;
-        if (e.dying % 8 == 0) DeathBlast(e);
-        if (e.dying >= 80) {
-            SpawnExplosion(e.cx, e.cy, 0, 0, EXPLOSION_MIDBOSS);
-            e.active = 0;
-            SoundRequests[SE_EXPLOSION] = 1;
-        }
+    if (e.kind != KIND_BOSS && e.kind != KIND_MIDBOSS) return;
+    const DeathSequence& d = e.kind == KIND_BOSS ? BOSS_DEATH : MIDBOSS_DEATH;
+    e.dying += 1;
+    e.x += d.drift_x;
+    e.y += d.drift_y;
+    e.rotation += d.spin;
+    if (e.dying % 8 == 0) DeathBlast(e);
+    if (e.dying >= d.frames) {
+        SpawnExplosion(e.cx, e.cy, 0, 0, d.explosion);
+        e.active = 0;
+        SoundRequests[d.sound] = 1;
     }
 }
 
