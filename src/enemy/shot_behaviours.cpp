@@ -151,7 +151,7 @@ void ShotDasher(int i)  // 13: slows, stops, re-aims and dashes three times, the
         s.count += 1;
         if (s.count < 4) {
             s.speed = 4;
-            s.angle = std::atan2(Player.cy - s.cy, Player.cx - s.cx);
+            s.angle = AngleToPlayer(s.cx, s.cy);
             s.rotation = s.angle;
         } else {
             s.life = 0;
@@ -441,16 +441,23 @@ void ShotCounterSpinner(int i)  // 43
     MoveShot(i);
 }
 
-void ShotRisingTurner(int i)  // 44: rises to the player's height, then turns at it
+// Once the shot has reached the player's height it turns, once, to fly level
+// toward the player's side, 2 pixels per frame faster.
+void TurnAtPlayerHeight(int i, bool reached)
 {
     EnemyShot& s = EnemyShots[i];
-    if (s.state == 0 && Player.cy >= s.cy) {
+    if (s.state == 0 && reached) {
         s.state = 1;
         s.speed += 2;
         s.angle = Player.cx > s.cx ? 0 : PI;
     }
     s.rotation = s.angle;
     MoveShot(i);
+}
+
+void ShotRisingTurner(int i)  // 44: rises to the player's height, then turns at it
+{
+    TurnAtPlayerHeight(i, Player.cy >= EnemyShots[i].cy);
 }
 
 void ShotHitSpark(int i)  // 46
@@ -462,14 +469,7 @@ void ShotHitSpark(int i)  // 46
 
 void ShotFallingTurner(int i)  // 47: descends to the player's height, then turns at it
 {
-    EnemyShot& s = EnemyShots[i];
-    if (s.state == 0 && Player.cy <= s.cy) {
-        s.state = 1;
-        s.speed += 2;
-        s.angle = Player.cx > s.cx ? 0 : PI;
-    }
-    s.rotation = s.angle;
-    MoveShot(i);
+    TurnAtPlayerHeight(i, Player.cy <= EnemyShots[i].cy);
 }
 
 void ShotPuff(int i)  // 48
