@@ -13,6 +13,9 @@ void Burst(double px, double py, std::initializer_list<double> degrees) {
     for (double d : degrees) Release(ESCORT_TYPE, px, py, Radians(d), -1);
 }
 
+// k numbers an entry of the running fight's part list.
+bool IsPartEntry(int k) { return k >= 0 && k < BossPartCount && k < BOSS_PART_MAX; }
+
 }  // namespace
 
 // ---- Parts and bosses -------------------------------------------------------
@@ -26,7 +29,7 @@ bool PartDestroyed(int slot) {
 }
 
 int PartSlot(int k) {
-    if (k < 0 || k >= BossPartCount || k >= BOSS_PART_MAX) return -1;
+    if (!IsPartEntry(k)) return -1;
     const BossPart& p = BossParts[k];
     return IsSameEnemy(p.slot, p.serial) ? p.slot : -1;
 }
@@ -41,7 +44,7 @@ int LivePart(int k) {
 }
 
 void SetPartFree(int k, int free) {
-    if (k < 0 || k >= BossPartCount || k >= BOSS_PART_MAX) return;
+    if (!IsPartEntry(k)) return;
     BossParts[k].free = free;
 }
 
