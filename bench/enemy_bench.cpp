@@ -76,6 +76,12 @@ void Restore() {
     std::memcpy(PlayerShots, saved_player_shots, sizeof PlayerShots);
 }
 
+// The time per iteration as a percentage of a 60 fps frame.
+void CountShareOfFrame(benchmark::State& state) {
+    state.counters["share_of_frame_%"] = benchmark::Counter(
+        1.0 / 6000, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
 void RunUpdate(benchmark::State& state, int enemies, int boxes, bool hitting) {
     StartHeadless();
     FillWorld(enemies, boxes, hitting);
@@ -86,8 +92,7 @@ void RunUpdate(benchmark::State& state, int enemies, int boxes, bool hitting) {
         state.ResumeTiming();
         UpdateEnemies();
     }
-    state.counters["share_of_frame_%"] = benchmark::Counter(
-        1.0 / 6000, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    CountShareOfFrame(state);
 }
 
 void BM_UpdateEnemiesFullShotsMissing(benchmark::State& state) { RunUpdate(state, ENEMY_MAX, HITBOX_MAX, false); }
@@ -106,8 +111,7 @@ void BM_DrawEnemiesFull(benchmark::State& state) {
         ClearDrawScreen();
         DrawEnemies();
     }
-    state.counters["share_of_frame_%"] = benchmark::Counter(
-        1.0 / 6000, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    CountShareOfFrame(state);
 }
 BENCHMARK(BM_DrawEnemiesFull)->Unit(benchmark::kMicrosecond);
 

@@ -66,7 +66,7 @@ void FillWorld(int enemies, int boxes, int shots, int player_shots)
     for (int n = 0; n < enemies; n++) {
         const int x = 40 + GetRand(560);
         const int y = 20 + GetRand(440);
-        const int e = SpawnEnemy(0, -1, 0, x, y, 3.1415926535898, 1);
+        const int e = SpawnEnemy(0, -1, 0, x, y, PI, 1);
         if (e < 0) break;
         Enemies[e].keep = 1;
         for (int b = Enemies[e].hitbox_count; b < boxes; b++) AddHitBox(e, 2 * b, 2 * b, 8, 8, HITBOX_VULNERABLE);
@@ -76,7 +76,7 @@ void FillWorld(int enemies, int boxes, int shots, int player_shots)
         const int x = 20 + GetRand(600);
         const int y = 20 + GetRand(440);
         const int degrees = GetRand(359);
-        if (SpawnEnemyShot(type, x, y, 0.5, degrees * 3.1415926535898 / 180) < 0) break;
+        if (SpawnEnemyShot(type, x, y, 0.5, degrees * PI / 180) < 0) break;
     }
     for (int n = 0; n < player_shots; n++) SpawnPlayerShot(200 + 4 * n, 100 + 5 * n, 0, 10, 0);
 }
