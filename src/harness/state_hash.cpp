@@ -97,45 +97,21 @@ void VisitBossPart(FieldSink& f, const BossPart& p) { Take(f, p.slot, p.free, p.
 
 void VisitHashedRecord(int record, FieldSink& sink, const void** base, size_t* size,
                        size_t* align) {
+    auto describe = [&](const auto& first) {
+        *base = &first;
+        *size = sizeof first;
+        *align = alignof(std::remove_reference_t<decltype(first)>);
+    };
     switch (record) {
-    case HR_PLAYER_SHOT:
-        VisitPlayerShot(sink, PlayerShots[0]);
-        *base = &PlayerShots[0], *size = sizeof(PlayerShot), *align = alignof(PlayerShot);
-        break;
-    case HR_BOMB_BLAST:
-        VisitBombBlast(sink, BombBlasts[0]);
-        *base = &BombBlasts[0], *size = sizeof(BombBlast), *align = alignof(BombBlast);
-        break;
-    case HR_ITEM:
-        VisitItem(sink, Items[0]);
-        *base = &Items[0], *size = sizeof(Item), *align = alignof(Item);
-        break;
-    case HR_ENEMY:
-        VisitEnemy(sink, Enemies[0]);
-        *base = &Enemies[0], *size = sizeof(Enemy), *align = alignof(Enemy);
-        break;
-    case HR_ENEMY_SHOT:
-        VisitEnemyShot(sink, EnemyShots[0]);
-        *base = &EnemyShots[0], *size = sizeof(EnemyShot), *align = alignof(EnemyShot);
-        break;
-    case HR_EFFECT:
-        VisitEffect(sink, Effects[0]);
-        *base = &Effects[0], *size = sizeof(Effect), *align = alignof(Effect);
-        break;
-    case HR_STAGE_EVENT:
-        VisitStageEvent(sink, StageEvent[0]);
-        *base = &StageEvent[0], *size = sizeof(StageEventRecord);
-        *align = alignof(StageEventRecord);
-        break;
-    case HR_SCROLL:
-        VisitScroll(sink, ScrollState);
-        *base = &ScrollState, *size = sizeof(ScrollStateRecord);
-        *align = alignof(ScrollStateRecord);
-        break;
-    case HR_BOSS_PART:
-        VisitBossPart(sink, BossParts[0]);
-        *base = &BossParts[0], *size = sizeof(BossPart), *align = alignof(BossPart);
-        break;
+    case HR_PLAYER_SHOT: VisitPlayerShot(sink, PlayerShots[0]); describe(PlayerShots[0]); break;
+    case HR_BOMB_BLAST:  VisitBombBlast(sink, BombBlasts[0]);   describe(BombBlasts[0]);  break;
+    case HR_ITEM:        VisitItem(sink, Items[0]);             describe(Items[0]);       break;
+    case HR_ENEMY:       VisitEnemy(sink, Enemies[0]);          describe(Enemies[0]);     break;
+    case HR_ENEMY_SHOT:  VisitEnemyShot(sink, EnemyShots[0]);   describe(EnemyShots[0]);  break;
+    case HR_EFFECT:      VisitEffect(sink, Effects[0]);         describe(Effects[0]);     break;
+    case HR_STAGE_EVENT: VisitStageEvent(sink, StageEvent[0]);  describe(StageEvent[0]);  break;
+    case HR_SCROLL:      VisitScroll(sink, ScrollState);        describe(ScrollState);    break;
+    case HR_BOSS_PART:   VisitBossPart(sink, BossParts[0]);     describe(BossParts[0]);   break;
     }
 }
 

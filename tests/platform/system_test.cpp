@@ -47,6 +47,8 @@ TEST(RandomTest, DeterministicForASeedAndStateRestores) {
     int first = GetRand(1000);
     SeedRand(1);
     EXPECT_EQ(GetRand(1000), first);
+    EXPECT_EQ(first, 240);
+    EXPECT_EQ(GetRand(1000), 448);
 }
 
 TEST(DebugLogTest, SplitsLinesAndKeepsTheLastHundred) {
