@@ -662,36 +662,6 @@ void GunPod(cairo_t* cr, const PieceArgs& a, double mx, double my, double angle,
     Rivet(cr, gx, gy, barrel_r * 0.7, p.armour);
 }
 
-// An engine pod around its type's targets with exhausts on the right.
-void EnginePod(cairo_t* cr, const PieceArgs& a) {
-    const Palette& p = a.p;
-    double x0 = a.w, y0 = a.h, x1 = 0, y1 = 0;
-    for (const Box& b : a.boxes) {
-        x0 = std::min(x0, b.x - 4.0);
-        y0 = std::min(y0, b.y - 4.0);
-        x1 = std::max(x1, b.x + b.w + 4.0);
-        y1 = std::max(y1, b.y + b.h + 4.0);
-    }
-    x0 = std::max(x0, 2.0);
-    y0 = std::max(y0, 2.0);
-    y1 = std::min(y1, a.h - 2.0);
-    x1 = std::min(x1, a.w - 12.0);
-    int n = y1 - y0 > 30 ? 2 : 1;
-    for (int i = 0; i < n; i++) {
-        double y = y0 + (y1 - y0) * (i + 0.5) / n;
-        double r = std::min(9.0, (y1 - y0) / n * 0.4);
-        Nozzle(cr, x1 - 2, y, std::min(10.0, a.w - x1), r, 1, p.engine);
-    }
-    RoundRect(cr, x0, y0, x1 - x0, y1 - y0, std::min(8.0, (y1 - y0) * 0.3));
-    ArmourFill(cr, p.hull, x0, y0, x1 - x0, y1 - y0, 22, true);
-    cairo_save(cr);
-    RoundRect(cr, x0, y0, x1 - x0, y1 - y0, std::min(8.0, (y1 - y0) * 0.3));
-    cairo_clip(cr);
-    Band(cr, x0, y0 + (y1 - y0) * 0.25, x1 - x0, 2.5, p.accent);
-    cairo_restore(cr);
-    Targets(cr, a.boxes, p);
-}
-
 // ---- Bosses 6 and 7: the leaping fortress ----------------------------------------------
 // A castle of four armoured towers on a keep, battlements on top; the core
 // (part 1) is its foundation with the lift jets; four guns stand around it.

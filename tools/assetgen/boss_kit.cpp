@@ -39,15 +39,7 @@ void ArmourFill(cairo_t* cr, Rgb c, double x, double y, double w, double h, doub
     cairo_clip(cr);
     // bevel: light rim on the upper-left edges, shade on the lower-right ones
     cairo_save(cr);
-    cairo_translate(cr, 1.4, 1.4);
-    cairo_append_path(cr, path);
-    cairo_set_line_width(cr, 2.0);
-    SetColour(cr, Lighter(c, 0.65), 0.6);
-    cairo_stroke(cr);
-    cairo_translate(cr, -2.8, -2.8);
-    cairo_append_path(cr, path);
-    SetColour(cr, Darker(c, 0.6), 0.55);
-    cairo_stroke(cr);
+    StrokeBevel(cr, path, c, 1.4, 2.0, 0.65, 0.6, 0.55);
     cairo_restore(cr);
     std::vector<double> cuts;
     if (seam > 0) {

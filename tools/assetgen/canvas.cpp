@@ -85,6 +85,19 @@ void Ellipse(cairo_t* cr, double cx, double cy, double rx, double ry) {
     cairo_restore(cr);
 }
 
+void StrokeBevel(cairo_t* cr, cairo_path_t* path, Rgb base, double offset, double width,
+                 double light, double light_alpha, double shade_alpha) {
+    cairo_translate(cr, offset, offset);
+    cairo_append_path(cr, path);
+    cairo_set_line_width(cr, width);
+    SetColour(cr, Lighter(base, light), light_alpha);
+    cairo_stroke(cr);
+    cairo_translate(cr, -2 * offset, -2 * offset);
+    cairo_append_path(cr, path);
+    SetColour(cr, Darker(base, 0.6), shade_alpha);
+    cairo_stroke(cr);
+}
+
 void ShadeFill(cairo_t* cr, Rgb base, double x, double y, double w, double h, double outline,
                double contrast) {
     cairo_path_t* path = cairo_copy_path(cr);
@@ -103,15 +116,7 @@ void ShadeFill(cairo_t* cr, Rgb base, double x, double y, double w, double h, do
     // a thin rim light along the upper-left edges, a shade along the lower-right
     cairo_save(cr);
     cairo_clip(cr);
-    cairo_translate(cr, 1.3, 1.3);
-    cairo_append_path(cr, path);
-    cairo_set_line_width(cr, 1.6);
-    SetColour(cr, Lighter(base, 0.6), 0.55);
-    cairo_stroke(cr);
-    cairo_translate(cr, -2.6, -2.6);
-    cairo_append_path(cr, path);
-    SetColour(cr, Darker(base, 0.6), 0.45);
-    cairo_stroke(cr);
+    StrokeBevel(cr, path, base, 1.3, 1.6, 0.6, 0.55, 0.45);
     cairo_restore(cr);
     cairo_path_destroy(path);
     cairo_new_path(cr);

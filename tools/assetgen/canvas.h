@@ -20,6 +20,10 @@ Rgb Mix(Rgb a, Rgb b, double t);
 Rgb Lighter(Rgb c, double t);  // towards white
 Rgb Darker(Rgb c, double t);   // towards black
 void SetColour(cairo_t* cr, Rgb c, double alpha = 1.0);
+// Bevel of `path`: a rim light along its upper-left edges and a shade along its
+// lower-right ones, each the path stroked `offset` pixels off to one side.
+void StrokeBevel(cairo_t* cr, cairo_path_t* path, Rgb base, double offset, double width,
+                 double light, double light_alpha, double shade_alpha);
 void AddStop(cairo_pattern_t* p, double offset, Rgb c, double alpha = 1.0);
 
 // The shared palette (see README.md).
