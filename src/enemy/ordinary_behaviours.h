@@ -3,19 +3,9 @@
 #include <cstdint>
 
 #include "app/game.h"
+#include "enemy/behaviour_common.h"
 #include "enemy/behaviours.h"
 #include "enemy/enemy.h"
-
-// The rank as enemies read it (0..256; the player update caps it first).
-inline int Rank() { return GameProgress.rank; }
-
-// Degrees to the game's radians.
-inline double Deg(double degrees) { return degrees * (PI / 180); }  // 235° gives 4.101523742186683
-
-// One shot from (x, y) aimed at the player's centre.
-inline void FireAimed(int type, double x, double y, double speed) {
-    SpawnEnemyShot(type, x, y, speed, AngleToPlayer(x, y));
-}
 
 // Shot timer: fires when the count the update loop runs down is below 1, and
 // reloads it.

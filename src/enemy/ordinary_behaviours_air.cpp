@@ -16,7 +16,7 @@ void FlierSurge(int index) {
     const int R = Rank();
     e.speed -= 0.06f;
     if (e.speed < 0.143f) e.speed = 3.6f;
-    if (ShotTimerFires(e, 300 - R)) FireAimed(0, e.cx, e.cy, double{1.6f} + R / 100);
+    if (ShotTimerFires(e, 300 - R)) FireAt(0, e.cx, e.cy, double{1.6f} + R / 100);
     MoveEnemy(index);
 }
 
@@ -100,8 +100,8 @@ void SinkingRocket(int index) {
 void TwinGunner(int index) {
     Enemy& e = Enemies[index];
     if (e.frame % 26 == 0) {
-        SpawnEnemyShot(0, e.cx, e.cy, 2.4f, Deg(90));
-        SpawnEnemyShot(0, e.cx, e.cy, 2.4f, Deg(270));
+        SpawnEnemyShot(0, e.cx, e.cy, 2.4f, Radians(90));
+        SpawnEnemyShot(0, e.cx, e.cy, 2.4f, Radians(270));
     }
     MoveEnemy(index);
 }
@@ -140,7 +140,7 @@ void CarrierDroneRing(int index) {
         if (e.speed <= 0.01f) {
             e.active = 0;  // gone without score
             const double speed = 2.2f + Rank() / 60.0;
-            for (int k = 0; k < 16; k++) SpawnEnemyShot(0, e.cx, e.cy, speed, Deg(22.5 * k));
+            for (int k = 0; k < 16; k++) SpawnEnemyShot(0, e.cx, e.cy, speed, Radians(22.5 * k));
         }
     }
     MoveEnemy(index);
@@ -201,7 +201,7 @@ void SwoopingFighter(int index) {
         }
         break;
     case 1:
-        if (e.frame == 17) FireAimed(0, e.cx, e.cy, 3.1f + Rank() / 80.0);
+        if (e.frame == 17) FireAt(0, e.cx, e.cy, 3.1f + Rank() / 80.0);
         e.angle -= 0.042f;
         if (e.angle < 1.75f) e.state = 2;
         break;
@@ -241,7 +241,7 @@ void PauseAndFire(int index, Volley volley) {
 void PauseRing(int index) {
     PauseAndFire(index, [](Enemy& e) {
         const double speed = 2 + Rank() / 50.0;
-        for (int k = 0; k < 8; k++) SpawnEnemyShot(0, e.cx, e.cy, speed, Deg(45 * k));
+        for (int k = 0; k < 8; k++) SpawnEnemyShot(0, e.cx, e.cy, speed, Radians(45 * k));
     });
 }
 
@@ -292,7 +292,7 @@ void FadeInRammer(int index) {
 void LoopingFlier(int index) {
     Enemy& e = Enemies[index];
     const int R = Rank();
-    if (FrameCycle(e.frame, 30 - R / 10, R / 10 - 80)) FireAimed(0, e.cx, e.cy, double{2.15f} + R / 68);
+    if (FrameCycle(e.frame, 30 - R / 10, R / 10 - 80)) FireAt(0, e.cx, e.cy, double{2.15f} + R / 68);
     e.anim_tick += 1;
     if (e.anim_tick > 17) {
         e.anim_tick = 0;
@@ -319,7 +319,7 @@ void LoopingFlier(int index) {
 void StraightGunner(int index) {
     Enemy& e = Enemies[index];
     const int R = Rank();
-    if (FrameCycle(e.frame, 30 - R / 10, R / 10 - 40)) FireAimed(0, e.x + 3, e.cy, double{2.3f} + R / 52);
+    if (FrameCycle(e.frame, 30 - R / 10, R / 10 - 40)) FireAt(0, e.x + 3, e.cy, double{2.3f} + R / 52);
     MoveEnemy(index);
 }
 
@@ -336,7 +336,7 @@ void ZigZagClimber(int index) {
     e.anim_tick += 1;
     if (FrameCycle(e.anim_tick, 50 - R / 10, R / 10 - 20)) {
         const double muzzle_x = e.flip == 1 ? e.x + e.width - 3 : e.x + 3;
-        FireAimed(0, muzzle_x, e.cy, double{2.3f} + R / 82);
+        FireAt(0, muzzle_x, e.cy, double{2.3f} + R / 82);
     }
 }
 
@@ -369,7 +369,7 @@ void ArmouredPod(int index) {
 void DartGunner(int index) {
     Enemy& e = Enemies[index];
     const int R = Rank();
-    if (FrameCycle(e.frame, 30 - R / 10, R / 2 - 180)) FireAimed(0, e.cx, e.cy, double{2.7f} + R / 76);
+    if (FrameCycle(e.frame, 30 - R / 10, R / 2 - 180)) FireAt(0, e.cx, e.cy, double{2.7f} + R / 76);
     MoveEnemy(index);
 }
 
@@ -389,7 +389,7 @@ void BlobSplit(Enemy& e, int child_type, double radius, double ox, double oy) {
     if (e.hp > 10000) return;
     e.hp = 0;
     for (double degrees : {200.0, 160.0, 20.0, 340.0}) {
-        const double a = Deg(degrees);
+        const double a = Radians(degrees);
         SpawnEnemy(child_type, -1, 0, e.cx + radius * std::cos(a) - ox, e.cy + radius * std::sin(a) - oy, a, 0);
     }
 }
@@ -422,7 +422,7 @@ void BobbingTurret(int index) {
     if (e.fwork[0] > e.y) e.dy += 0.09f;
     else e.dy -= 0.09f;
     e.y += e.dy;
-    if (FrameCycle(e.frame, 30 - R / 10, R / 10 - 80)) FireAimed(45, e.x + 5, e.y + 21, double{2.1f} + R / 68);
+    if (FrameCycle(e.frame, 30 - R / 10, R / 10 - 80)) FireAt(45, e.x + 5, e.y + 21, double{2.1f} + R / 68);
     MoveEnemy(index);
 }
 
@@ -430,7 +430,7 @@ void BobbingTurret(int index) {
 void PenaltyDrone(int index) {
     Enemy& e = Enemies[index];
     const int period = e.work[0] > -INT32_MAX ? e.work[0] : -INT32_MAX;  // -work[0] must not overflow
-    if (FrameCycle(e.frame, 0, -period)) FireAimed(0, e.cx, e.cy, double{3.5f} + Rank() / 50);
+    if (FrameCycle(e.frame, 0, -period)) FireAt(0, e.cx, e.cy, double{3.5f} + Rank() / 50);
     MoveEnemy(index);
 }
 

@@ -37,7 +37,7 @@ void Facing(Enemy& e) {
 void Gun(int index, Mount m, int shot_type) {
     Enemy& e = Enemies[index];
     const int R = Rank();
-    if (ShotTimerFires(e, 120 - R / 10)) FireAimed(shot_type, e.cx, e.cy, double{1.9f} + R / 60);
+    if (ShotTimerFires(e, 120 - R / 10)) FireAt(shot_type, e.cx, e.cy, double{1.9f} + R / 60);
     Blink(e, 26);
     Settle(index, m);
 }
@@ -53,7 +53,7 @@ void Burster(int index, Mount m) {
         e.shot_timer = 120 - R / 10;
         e.hp = 0;
         for (double degrees : m == FLOOR ? FLOOR_FAN : CEILING_FAN)
-            SpawnEnemyShot(42, e.cx, e.cy, double{3.6f} + R / 52, Deg(degrees));
+            SpawnEnemyShot(42, e.cx, e.cy, double{3.6f} + R / 52, Radians(degrees));
     }
     Blink(e, 24);
     Settle(index, m);
@@ -66,7 +66,7 @@ void Sprayer(int index, Mount m) {
     const int R = Rank();
     if (EveryFrames(e, 10 - R / 28)) {
         const int degrees = (m == FLOOR ? 180 : 0) + GetRand(180);
-        SpawnEnemyShot(42, e.cx, e.cy, double{1.8f} + R / 78, Deg(degrees));
+        SpawnEnemyShot(42, e.cx, e.cy, double{1.8f} + R / 78, Radians(degrees));
     }
     Blink(e, 20);
     Settle(index, m);
@@ -75,7 +75,7 @@ void Sprayer(int index, Mount m) {
 void Cannon(int index, Mount m) {
     Enemy& e = Enemies[index];
     const int R = Rank();
-    if (ShotTimerFires(e, 120 - R / 10)) FireAimed(14, e.cx, e.cy, double{3.4f} + R / 60);
+    if (ShotTimerFires(e, 120 - R / 10)) FireAt(14, e.cx, e.cy, double{3.4f} + R / 60);
     Blink(e, 33);
     Settle(index, m);
 }
@@ -87,8 +87,8 @@ void WalkerLobber(int index, Mount m) {
     if (ShotTimerFires(e, 180 - R / 10)) {
         const bool right = e.angle < 0.001f;
         const double speed = double{3.9f} + R / 80;
-        if (m == FLOOR) SpawnEnemyShot(44, e.cx, e.cy, speed, Deg(right ? 315 : 225));
-        else SpawnEnemyShot(47, e.cx, e.cy, speed, Deg(right ? 45 : 135));
+        if (m == FLOOR) SpawnEnemyShot(44, e.cx, e.cy, speed, Radians(right ? 315 : 225));
+        else SpawnEnemyShot(47, e.cx, e.cy, speed, Radians(right ? 45 : 135));
     }
     Blink(e, 26);
     Walk(index, m);
@@ -99,7 +99,7 @@ void WalkerLobber(int index, Mount m) {
 void WalkerRocket(int index, Mount m) {
     Enemy& e = Enemies[index];
     const int R = Rank();
-    if (EveryFrames(e, 60 - R / 75)) SpawnEnemyShot(3, e.cx, e.cy, double{3.6f} + R / 100, Deg(m == FLOOR ? 270 : 90));
+    if (EveryFrames(e, 60 - R / 75)) SpawnEnemyShot(3, e.cx, e.cy, double{3.6f} + R / 100, Radians(m == FLOOR ? 270 : 90));
     Blink(e, 33);
     Walk(index, m);
     Facing(e);
@@ -120,7 +120,7 @@ void Sprinkler(int index, Mount m) {
     case 1:
         if (EveryFrames(e, 10 - R / 60)) {
             const int degrees = (m == FLOOR ? 190 : 10) + GetRand(160);
-            SpawnEnemyShot(43, e.cx, e.cy, double{2.8f} + R / 78, Deg(degrees));
+            SpawnEnemyShot(43, e.cx, e.cy, double{2.8f} + R / 78, Radians(degrees));
         }
         if (e.frame > R / 4 + 60) {
             e.state = 0;

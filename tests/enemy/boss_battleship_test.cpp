@@ -1,6 +1,7 @@
 // Boss 1, the bouncing battleship: its cycle of phases, each attack at rank
 // 0 and 256, its drift, hull pieces that change nothing, and its death.
 #include "boss_fixture.h"
+#include "support/test_support.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ struct AttackCase {
 TEST_F(Battleship, AttacksOfOneCycleAtRank0And256) {
     const AttackCase cases[] = {
         {0,   2.2f,     Multiples(60, 450), Multiples(60, 661), Multiples(120, 661), 1},
-        {256, 4 + 2.2f, Multiples(48, 450), Multiples(39, 661), Multiples(99, 661),  9},
+        {256, 4 + Single(2.2f), Multiples(48, 450), Multiples(39, 661), Multiples(99, 661),  9},
     };
     for (const AttackCase& c : cases) {
         SCOPED_TRACE(c.rank);
@@ -192,6 +193,17 @@ TEST_F(Battleship, DeathSweepsItsPartsAndReleasesAndEndsIn140Frames) {
     UpdateEnemies();
     EXPECT_EQ(Enemies[b].active, 0);
     EXPECT_EQ(CountEffects(2), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// Alone on an empty stage, the invincible autopilot destroys the battleship
+// and the stage clears.
+TEST(BattleshipFight, AutopilotDestroysItAloneWithin12000Frames) {
+    std::string detail;
+    EXPECT_TRUE(BossArenaFight(1, 12000, 1, &detail)) << detail;
 }
 
 }  // namespace

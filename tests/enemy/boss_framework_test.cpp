@@ -92,6 +92,23 @@ TEST_F(BossBlocks, PartBossIsTheLiveBodyOfTheFight) {
     EXPECT_EQ(PartBoss(part), -1);
 }
 
+TEST_F(BossBlocks, RunningBossIsTheLiveBodySpawnedInItsSlot) {
+    EXPECT_EQ(RunningBoss(), -1);  // no fight yet
+    AssembleBoss(1);
+    const int boss = BossSlot;
+    EXPECT_EQ(RunningBoss(), boss);
+    const int saved = BossSlot;
+    for (int bad : {-1, ENEMY_MAX, 123456}) {
+        BossSlot = bad;  // e.g. an assembly that found no slot for the body
+        EXPECT_EQ(RunningBoss(), -1) << bad;
+    }
+    BossSlot = saved;
+    Enemies[boss].active = 0;
+    EXPECT_EQ(RunningBoss(), -1);
+    ASSERT_EQ(SpawnEnemy(7, -1, 0, 100, 100, 0, 0), boss);  // a stranger in the slot
+    EXPECT_EQ(RunningBoss(), -1);
+}
+
 TEST_F(BossBlocks, ContactOfLivePartsAndOpeningTheCore) {
     AssembleBoss(1);
     Enemies[BossParts[1].slot].active = 0;
@@ -201,6 +218,29 @@ TEST_F(BossBlocks, ShotPatternHeadings) {
         EXPECT_GE(std::round(degrees), 165);
         EXPECT_LE(std::round(degrees), 195);
     }
+}
+
+// A speed "2.2 + R div 60" adds the rank term to the widened constant in
+// double; summing the int with the float first rounds to single precision and
+// drifts from rank 120 on.
+TEST_F(BossBlocks, RankSpeedsAddTheRankTermInDouble) {
+    struct Case {
+        int rank;
+        double whole, real;
+    };
+    const Case cases[] = {
+        {0, Single(2.2f), Single(2.2f)},
+        {119, 1 + Single(2.2f), 119 / 60.0 + Single(2.2f)},
+        {120, 2 + Single(2.2f), 2 + Single(2.2f)},
+        {256, 4 + Single(2.2f), 256 / 60.0 + Single(2.2f)},
+    };
+    for (const Case& c : cases) {
+        GameProgress.rank = c.rank;
+        EXPECT_EQ(RankSpeed(2.2f, 60), c.whole) << c.rank;
+        EXPECT_EQ(RankSpeedReal(2.2f, 60), c.real) << c.rank;
+    }
+    GameProgress.rank = 120;
+    EXPECT_NE(RankSpeed(2.2f, 60), static_cast<double>(Rank() / 60 + 2.2f));
 }
 
 TEST_F(BossBlocks, PeriodsAreAtLeastOneFrame) {
@@ -361,6 +401,32 @@ TEST_F(BossBlocks, GravityEaseAndOrbit) {
     EXPECT_EQ(e.x, 36);
     EXPECT_EQ(e.y, 290);
 
+    // Gravity on y alone leaves x where it is, whatever dx holds.
+    e.dx = 5;
+    e.dy = -2;
+    e.y = 300;
+    FallStepY(i, 0.5);
+    EXPECT_EQ(e.x, 36);
+    EXPECT_EQ(e.dy, -1.5);
+    EXPECT_EQ(e.y, 298.5);
+
+    // Eased move of the centre; the top-left follows by a real or a whole
+    // half size (43 × 24: 21.5 or 21).
+    e.cx = 100;
+    e.cy = 200;
+    BeginEaseCentre(i, 300, 100);
+    EXPECT_EQ(e.x0, 100);
+    EXPECT_EQ(e.y0, 200);
+    e.frame = 27;
+    EXPECT_FALSE(EaseCentreStep(i, 55, 15, HALF_REAL));
+    EXPECT_EQ(e.cx, Ease(55, 27, 100, 300, 15));
+    EXPECT_EQ(e.x, e.cx - 21.5);
+    EXPECT_EQ(e.y, e.cy - 12);
+    e.frame = 55;
+    EXPECT_TRUE(EaseCentreStep(i, 55, 15, HALF_WHOLE));
+    EXPECT_EQ(e.x, 300 - 21);
+    EXPECT_EQ(e.y, 100 - 12);
+
     // Orbit: centre on the circle, then the angle advances within one turn.
     e.angle = PI2 - 0.01;
     OrbitStep(i, 320, 240, 240, 0.03f);
@@ -371,6 +437,19 @@ TEST_F(BossBlocks, GravityEaseAndOrbit) {
     double a = 1;
     Spin(a, 0.5);
     EXPECT_EQ(a, 1.5);
+}
+
+TEST_F(BossBlocks, HistoryKeepsTheLastEightCentresNewestFirst) {
+    Enemy e{};
+    for (int k = 0; k < 16; k++) e.fwork[k] = 7;
+    for (int n = 1; n <= 10; n++) PushHistory(e, n, -n);
+    for (int k = 0; k < HISTORY_LENGTH; k++) {
+        EXPECT_EQ(HistoryAt(e, k).x, 10 - k) << k;
+        EXPECT_EQ(HistoryAt(e, k).y, -(10 - k)) << k;
+    }
+    // Out-of-range entries read the nearest end, never beyond fwork.
+    EXPECT_EQ(HistoryAt(e, -5).x, 10);
+    EXPECT_EQ(HistoryAt(e, 99).x, 3);
 }
 
 // ---- Released enemies -------------------------------------------------------

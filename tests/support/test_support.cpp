@@ -79,3 +79,42 @@ std::string JsonNumber(const std::string& json, const std::string& key) {
     if (!std::regex_search(json, m, std::regex("\"" + key + "\"\\s*:\\s*(-?[0-9]+)"))) return "";
     return m[1];
 }
+
+std::string MakeBossArena(int boss, int stage) {
+    const std::string dir = MakeTempDir();
+    const std::string data = std::string(VORLIN_SOURCE_DIR) + "/data";
+    mkdir((dir + "/data").c_str(), 0755);
+    mkdir((dir + "/data/map").c_str(), 0755);
+    for (const char* sub : {"img", "wav", "music"}) {
+        symlink((data + "/" + sub).c_str(), (dir + "/data/" + sub).c_str());
+    }
+    // 16 rows of open sky; the scroll is told to stop and run down at once.
+    std::string map;
+    for (int r = 0; r < 16; r++) {
+        std::string row(40, ' ');
+        if (r == 0) row[0] = '!';
+        if (r == 1) row[0] = '5';
+        map += row + "\r\n";
+    }
+    const std::string base = dir + "/data/map/" + std::to_string(stage);
+    WriteFile(base + "_map.dat", map);
+    WriteFile(base + "_events.dat", "0,0,0,0,0,0,-1,0,19005\r\n0,0,0,0,0,0,-1,0,"
+                                        + std::to_string(10000 + boss) + "\r\n");
+    return dir;
+}
+
+bool BossArenaFight(int boss, int max_play_frames, int seed, std::string* detail) {
+    const int stage = 0;
+    const std::string dir = MakeBossArena(boss, stage);
+    std::string err;
+    // The loading frame and the stage start come before the first play frame.
+    const int status = RunGame(dir, {"--headless", "--stage", std::to_string(stage), "--autopilot",
+                                     "--invincible", "--seed", std::to_string(seed), "--frames",
+                                     std::to_string(max_play_frames + 3), "--state-json", "s.json"},
+                               &err);
+    const std::string json = ReadFile(dir + "/s.json");
+    if (detail) *detail = status == 0 ? json.substr(0, 1500) : err;
+    if (status != 0) return false;
+    std::smatch m;
+    return std::regex_search(json, m, std::regex("\"cleared\":\\[1[,\\]]"));
+}

@@ -20,3 +20,13 @@ bool FileExists(const std::string& path);
 int32_t Int32At(const std::string& bytes, size_t offset);
 // The first whole number after "key": in a state dump, as text ("" if none).
 std::string JsonNumber(const std::string& json, const std::string& key);
+
+// A directory whose data/ holds the game's pictures, sounds and music and,
+// as stage `stage`, an empty arena: open sky, the scroll run down at once,
+// the boss theme and the warning of boss `boss` in frame 0.
+std::string MakeBossArena(int boss, int stage = 0);
+// The invincible autopilot fights boss `boss` alone in such an arena (seed
+// `seed`): true when the stage was cleared (the boss destroyed and its final
+// explosion over) within `max_play_frames` frames of play. `detail` receives
+// the start of the state dump, or the error output.
+bool BossArenaFight(int boss, int max_play_frames, int seed = 1, std::string* detail = nullptr);

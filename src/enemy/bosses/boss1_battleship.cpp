@@ -33,7 +33,7 @@ constexpr int MINES_FRAMES = 660;
 // 20° and 40° above and below.
 void Battleship_Fan(Enemy& e) {
     if (!Every(e.frame, 45)) return;
-    const double speed = BossRank() / 60 + 2.2f;
+    const double speed = RankSpeed(2.2f, 60);
     FireFan(1, e.x + 14, e.y + 57, speed, {180, 160, 140, 200, 220});
     SoundRequests[SE_FAN] = 1;
 }
@@ -41,7 +41,7 @@ void Battleship_Fan(Enemy& e) {
 // A diver every 3 frames into a cone toward the left half of the screen,
 // and escorts from amidships.
 void Battleship_Swarm(Enemy& e) {
-    const int R = BossRank();
+    const int R = Rank();
     if (Every(e.frame, 3)) {
         const int heading = 150 + GetRand(60);
         Release(DIVER_TYPE, e.x + 14, e.y + 55, Radians(heading), -1);
@@ -51,7 +51,7 @@ void Battleship_Swarm(Enemy& e) {
 
 // Aimed shots from the bow, and mines dropped from the keel.
 void Battleship_Mines(Enemy& e) {
-    const int R = BossRank();
+    const int R = Rank();
     if (Every(e.frame, 60 - R / 12)) FireAt(0, e.x + 14, e.y + 57, R / 30 + 1);
     if (Every(e.frame, 120 - R / 12)) {
         Release(MINE_TYPE, e.x + 158, e.y + 89, 0, 0);

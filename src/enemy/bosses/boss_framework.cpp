@@ -48,11 +48,15 @@ void SetPartFree(int k, int free) {
     BossParts[k].free = free;
 }
 
+int RunningBoss() {
+    if (!IsEnemyActive(BossSlot) || !IsSameEnemy(BossSlot, BossSerial)) return -1;
+    return BossSlot;
+}
+
 int PartBoss(int index) {
     if (!IsEnemySlot(index)) return -1;
-    const int boss = Enemies[index].parent;
-    if (boss != BossSlot || !IsEnemyActive(boss) || !IsSameEnemy(boss, BossSerial)) return -1;
-    return boss;
+    const int boss = RunningBoss();
+    return boss >= 0 && Enemies[index].parent == boss ? boss : -1;
 }
 
 void SetPartsContact(int contact) {
@@ -71,7 +75,7 @@ void FireFan(int type, double x, double y, double speed, std::initializer_list<d
 }
 
 void FireAimedFan(int type, double x, double y, double speed, std::initializer_list<double> offsets) {
-    const double aim = AimFrom(x, y);
+    const double aim = AngleToPlayer(x, y);
     for (double d : offsets) SpawnEnemyShot(type, x, y, speed, aim + Radians(d));
 }
 
@@ -181,6 +185,13 @@ void FallStep(int index, double g) {
     e.y += e.dy;
 }
 
+void FallStepY(int index, double g) {
+    if (!IsEnemySlot(index)) return;
+    Enemy& e = Enemies[index];
+    e.dy += g;
+    e.y += e.dy;
+}
+
 bool Land(int index, double floor) {
     if (!IsEnemySlot(index)) return false;
     Enemy& e = Enemies[index];
@@ -206,6 +217,34 @@ bool EaseStep(int index, int total, double strength) {
     return e.frame >= total;
 }
 
+void PlaceByCentre(Enemy& e, HalfSize half) {
+    if (half == HALF_WHOLE) {
+        e.x = e.cx - e.width / 2;
+        e.y = e.cy - e.height / 2;
+    } else {
+        e.x = e.cx - e.width / 2.0;
+        e.y = e.cy - e.height / 2.0;
+    }
+}
+
+void BeginEaseCentre(int index, double tcx, double tcy) {
+    if (!IsEnemySlot(index)) return;
+    Enemy& e = Enemies[index];
+    e.tx = tcx;
+    e.ty = tcy;
+    e.x0 = e.cx;
+    e.y0 = e.cy;
+}
+
+bool EaseCentreStep(int index, int total, double strength, HalfSize half) {
+    if (!IsEnemySlot(index)) return false;
+    Enemy& e = Enemies[index];
+    e.cx = Ease(total, e.frame, e.x0, e.tx, strength);
+    e.cy = Ease(total, e.frame, e.y0, e.ty, strength);
+    PlaceByCentre(e, half);
+    return e.frame >= total;
+}
+
 Point OnCircle(double ox, double oy, double radius, double angle) {
     return {ox + radius * std::cos(angle), oy + radius * std::sin(angle)};
 }
@@ -217,8 +256,19 @@ void OrbitStep(int index, double ox, double oy, double radius, double step) {
     e.cx = c.x;
     e.cy = c.y;
     Spin(e.angle, step);
-    e.x = e.cx - e.width / 2;
-    e.y = e.cy - e.height / 2;
+    PlaceByCentre(e, HALF_WHOLE);
+}
+
+Point HistoryAt(const Enemy& e, int k) {
+    if (k < 0) k = 0;
+    if (k >= HISTORY_LENGTH) k = HISTORY_LENGTH - 1;
+    return {e.fwork[2 * k], e.fwork[2 * k + 1]};
+}
+
+void PushHistory(Enemy& e, double x, double y) {
+    for (int k = 2 * HISTORY_LENGTH - 1; k >= 2; k--) e.fwork[k] = e.fwork[k - 2];
+    e.fwork[0] = x;
+    e.fwork[1] = y;
 }
 
 // ---- Released enemies without a file of their own ---------------------------
@@ -228,13 +278,13 @@ void OrbitStep(int index, double ox, double oy, double radius, double step) {
 // `speed` is its horizontal velocity.
 void LeapingBouncer(int index) {
     Enemy& e = Enemies[index];
-    const int R = BossRank();
+    const int R = Rank();
     e.dy += 0.14f;
     e.x += e.speed;
     e.y += e.dy;
     if (Land(index, 480)) e.dy = -e.dy;
     if ((e.speed < 0 && e.x <= 0) || (e.speed > 0 && e.x >= 640 - e.width)) e.speed = -e.speed;
-    if (Every(e.frame, 120 - R / 8)) FireAt(0, e.cx, e.cy, R / 60.0 + 2.6f);
+    if (Every(e.frame, 120 - R / 8)) FireAt(0, e.cx, e.cy, RankSpeedReal(2.6f, 60));
     e.flip = e.speed > 0 ? 1 : 0;
 }
 

@@ -7,21 +7,17 @@
 #include <initializer_list>
 
 #include "app/game.h"
+#include "enemy/behaviour_common.h"
 #include "enemy/behaviours.h"
 #include "enemy/enemy.h"
 #include "enemy/enemy_shot.h"
 #include "platform/platform.h"
 #include "player/player.h"
 
-// ---- Time, rank and angles --------------------------------------------------
-
-// The rank as the enemies read it, at the moment of use.
-inline int BossRank() { return GameProgress.rank; }
-
-// Degrees to the game's radians: degrees × (PI/180), so that 235° is
-// 4.101523742186683 as the game held it.
-constexpr double DEGREE = PI / 180;
-constexpr double Radians(double degrees) { return degrees * DEGREE; }
+// ---- Time and phases -------------------------------------------------------
+// The rank, degrees, aimed shots and rank-grown speeds (Rank, Radians, FireAt,
+// RankSpeed, RankSpeedReal) are shared with the ordinary enemies
+// (enemy/behaviour_common.h).
 
 // Starts phase k: the update loop then counts `frame` from 1.
 inline void EnterState(Enemy& e, int k) {
@@ -80,6 +76,11 @@ bool PartGone(int k);
 int LivePart(int k);
 // Pins PART k to the boss (0) or lets it move by itself (1).
 void SetPartFree(int k, int free);
+// Slot of the boss of the running fight while it is the live body spawned
+// there; −1 otherwise (no fight, a failed assembly left BossSlot −1, or the
+// slot was freed or reused). Parts whose `parent` is not the body (the
+// serpent's segments) reach their boss through this.
+int RunningBoss();
 // The boss the part in `index` belongs to, when that boss is the live body
 // of the running fight; −1 otherwise (a part an events file spawned alone).
 int PartBoss(int index);
@@ -90,16 +91,9 @@ void OpenCore(Enemy& e);
 
 // ---- Shot and spawn patterns ------------------------------------------------
 
-// Direction from (x, y) to the player's centre.
-inline double AimFrom(double x, double y) { return AngleToPlayer(x, y); }
-
 // One shot; the index of the new shot or −1 when the pool is full.
 inline int FireShot(int type, double x, double y, double speed, double angle) {
     return SpawnEnemyShot(type, x, y, speed, angle);
-}
-// One shot from (x, y) at the player's centre.
-inline int FireAt(int type, double x, double y, double speed) {
-    return SpawnEnemyShot(type, x, y, speed, AimFrom(x, y));
 }
 // Fixed fan: one shot at each listed heading, in degrees, in this order.
 void FireFan(int type, double x, double y, double speed, std::initializer_list<double> degrees);
@@ -166,6 +160,9 @@ void SpringWander(int index, const SpringBox& box);
 
 // Gravity: dy += g, then position += (dx, dy).
 void FallStep(int index, double g);
+// Gravity that moves y only: dy += g, then y += dy. For bodies that fall or
+// jump while keeping a horizontal velocity they must not apply in the air.
+void FallStepY(int index, double g);
 // Landing on the line `floor` (the enemy's bottom edge): at or below it, y is
 // clamped onto it and the landing is reported.
 bool Land(int index, double floor);
@@ -176,6 +173,19 @@ void BeginEase(int index, double tx, double ty);
 // reports that the move is complete (frame ≥ total).
 bool EaseStep(int index, int total, double strength);
 
+// How the top-left follows from a centre: x = cx − width/2 in reals, or
+// x = cx − width div 2 with the half size truncated. The two differ by half a
+// pixel for odd sizes, and bosses use both.
+enum HalfSize { HALF_REAL, HALF_WHOLE };
+// Sets the top-left from the centre (cx, cy) the enemy holds.
+void PlaceByCentre(Enemy& e, HalfSize half);
+
+// An eased move of the centre: BeginEaseCentre keeps the present centre in
+// x0, y0 and the target; EaseCentreStep sets cx, cy = Ease(total, frame, ...)
+// and the top-left from them, and reports that the move is complete.
+void BeginEaseCentre(int index, double tcx, double tcy);
+bool EaseCentreStep(int index, int total, double strength, HalfSize half);
+
 // A point on a circle around (ox, oy).
 struct Point {
     double x, y;
@@ -184,3 +194,13 @@ Point OnCircle(double ox, double oy, double radius, double angle);
 // Orbit: the centre placed on the circle at `angle`, top-left after it
 // (x = cx − width div 2), then `angle` advanced by `step` within one turn.
 void OrbitStep(int index, double ox, double oy, double radius, double step);
+
+// ---- Position history ---------------------------------------------------------
+
+// Eight past centres kept in fwork[0..15]: H[k] is (fwork[2k], fwork[2k+1]),
+// H[0] the newest. A chain of followers reads its leader's history.
+constexpr int HISTORY_LENGTH = 8;
+// H[k] of the enemy; k is held to 0..7.
+Point HistoryAt(const Enemy& e, int k);
+// Shifts the history one place back and stores (x, y) as H[0].
+void PushHistory(Enemy& e, double x, double y);

@@ -22,8 +22,8 @@ void Stepper_Choose(int index) {
 
 // One shot into a 30° cone toward the left edge.
 void Stepper_Spray(const Enemy& e) {
-    const int R = BossRank();
-    if (Every(e.frame, 10 - R / 30)) FireCone(0, e.x + 23, e.y + 82, R / 80.0 + 6.4f, 165, 30);
+    const int R = Rank();
+    if (Every(e.frame, 10 - R / 30)) FireCone(0, e.x + 23, e.y + 82, RankSpeedReal(6.4f, 80), 165, 30);
 }
 
 }  // namespace

@@ -25,17 +25,17 @@ void Bobber_Wait(Enemy& e) {
 // The fans alternate between four and five shots over the whole life:
 // work[1] is not reset between fan phases, so the first is the four-shot one.
 void Bobber_Fans(Enemy& e) {
-    const int R = BossRank();
+    const int R = Rank();
     if (!Every(e.frame, 50 - R / 10)) return;
-    const double speed = R / 80.0 + 3.2f;
+    const double speed = RankSpeedReal(3.2f, 80);
     e.work[1] = (e.work[1] + 1) % 2;
     if (e.work[1] == 1) FireFan(SHOT_TYPE, e.x + 23, e.y + 76, speed, {195, 225, 165, 135});
     else FireFan(SHOT_TYPE, e.x + 23, e.y + 76, speed, {180, 210, 240, 150, 120});
 }
 
 void Bobber_Stream(const Enemy& e) {
-    const int R = BossRank();
-    if (Every(e.frame, 10 - R / 80)) FireShot(SHOT_TYPE, e.x + 23, e.y + 76, R / 70.0 + 9.2f, Radians(180));
+    const int R = Rank();
+    if (Every(e.frame, 10 - R / 80)) FireShot(SHOT_TYPE, e.x + 23, e.y + 76, RankSpeedReal(9.2f, 70), Radians(180));
 }
 
 void Bobber_Drift(int index) {

@@ -39,13 +39,13 @@ void Hopper_Choose(int index) {
 
 // Aims the spray from the muzzle at the player's centre, as it lands.
 void Hopper_Aim(Enemy& e) {
-    e.fwork[0] = AimFrom(e.x + 9, e.y + 20);
-    e.fwork[1] = BossRank() / 60 + 8.2f;
+    e.fwork[0] = AngleToPlayer(e.x + 9, e.y + 20);
+    e.fwork[1] = RankSpeed(8.2f, 60);
 }
 
 // Volleys spread up to a radian either side of the aim, one draw per shot.
 void Hopper_Spray(const Enemy& e) {
-    if (!Every(e.frame, 4 - BossRank() / 100)) return;
+    if (!Every(e.frame, 4 - Rank() / 100)) return;
     const int shots = Hopper_VolleySize();
     for (int k = 0; k < shots; k++) {
         const int r = GetRand(2000);

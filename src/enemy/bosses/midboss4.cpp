@@ -9,11 +9,11 @@ constexpr double GUN_RADIUS = 50;
 constexpr WanderBox WANDER = {{512, 200, -1}, {0, 377}};
 
 void Spinner_Gun(Enemy& e) {
-    const int R = BossRank();
+    const int R = Rank();
     Spin(e.rotation, 0.075f);
     if (!Every(e.frame, 8 - R / 100)) return;
     const Point muzzle = OnCircle(e.cx, e.cy, GUN_RADIUS, e.rotation);
-    FireShot(0, muzzle.x, muzzle.y, R / 80.0 + 2.7f, e.rotation);
+    FireShot(0, muzzle.x, muzzle.y, RankSpeedReal(2.7f, 80), e.rotation);
 }
 
 }  // namespace

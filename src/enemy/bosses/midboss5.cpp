@@ -35,7 +35,7 @@ void Tracker_Follow(Enemy& e) {
     if (e.dy < -FOLLOW_LIMIT) e.dy = -FOLLOW_LIMIT;
     e.y += e.dy;
     // Spawned at speed 0: the type's own speed replaces it.
-    if (Every(e.frame, 30 - BossRank() / 15)) Release(MISSILE_TYPE, e.x, e.y + 95, Radians(180), 0);
+    if (Every(e.frame, 30 - Rank() / 15)) Release(MISSILE_TYPE, e.x, e.y + 95, Radians(180), 0);
 }
 
 // The brake is done once the speed has reached or crossed 0.
@@ -49,8 +49,8 @@ void Tracker_Brake(Enemy& e) {
 }
 
 void Tracker_Rings(const Enemy& e) {
-    const int R = BossRank();
-    if (Every(e.frame, 20 - R / 25)) FireRing(0, e.cx, e.cy, R / 80.0 + 3.9f, 16, 0);
+    const int R = Rank();
+    if (Every(e.frame, 20 - R / 25)) FireRing(0, e.cx, e.cy, RankSpeedReal(3.9f, 80), 16, 0);
 }
 
 // Two-frame picture, changing every 17 frames.
