@@ -114,7 +114,19 @@ void ForgetTracks() {
 
 struct Target {
     double x, y;              // wanted position of the ship's centre
+    bool close = false;       // next to a box it cannot get clear of on its left
 };
+
+// A box too near the left edge for the ship to get clear of it on its left
+// is shot from the row just above it, or below it when there is no room
+// above: the ship's box (with its margin) touches the box's edge, and the
+// shots and missiles leaving the ship's nose graze it.
+double GrazingRow(double top, double bottom) {
+    const double half = Player.height / 2.0;
+    const double above = top - (Player.hit_y + Player.hit_h + MARGIN - half);
+    if (above >= 32) return above;
+    return bottom + (half - Player.hit_y + MARGIN);
+}
 
 // The point to fly to: a nearby item, else in line with the nearest
 // vulnerable box ahead (bosses and their parts included).
@@ -147,7 +159,9 @@ Target ChooseTarget(double sx, double sy) {
                 best = d;
                 ahead_found = ahead_found || ahead;
                 double tx = std::min(HOME_X, bx - STANDOFF);
-                target = {std::max(32.0, tx), std::min(std::max(by, 32.0), 448.0)};
+                const bool close = e.x + b.ox < Player.hit_x + Player.hit_w + MARGIN;
+                const double ty = close ? GrazingRow(e.y + b.oy, e.y + b.oy + b.h) : by;
+                target = {std::max(32.0, tx), std::min(std::max(ty, 32.0), 448.0), close};
             }
         }
     }
@@ -268,7 +282,9 @@ HeldKeys PlayKeys() {
     for (int m = 0; m < 9; m++) {
         const Stick& stick = Sticks[m];
         int first = 0;
-        double danger = Danger(stick, speed, width, height, &first);
+        // Shots fired from a box in the corner can hardly be dodged next to
+        // it, and dodging takes the ship off it: an invincible ship holds on.
+        double danger = Harness.invincible && target.close ? 0 : Danger(stick, speed, width, height, &first);
         double vx, vy;
         StickVelocity(stick, speed, &vx, &vy);
         double nx = OnScreen(Player.x + vx, width, 640) + width / 2;
