@@ -111,6 +111,11 @@ int HarnessStartup() {
         Seeded = true;
     }
 
+    if (!Harness.trace_file.empty() && !OpenTrace(Harness.trace_file)) {
+        std::fprintf(stderr, "vorlin2: --trace: cannot write '%s'\n", Harness.trace_file.c_str());
+        return 2;
+    }
+
     if (!Harness.record_file.empty()) {
         RecordFile = std::fopen(Harness.record_file.c_str(), "w");
         if (!RecordFile) {
@@ -181,12 +186,14 @@ int HarnessEndFrame() {
             CheckCursor++;
         }
     }
+    WriteTraceLine(frame);
     HarnessFrame++;
     if (status < 0 && Harness.frames >= 0 && HarnessFrame >= Harness.frames) status = 0;
     return status;
 }
 
 void HarnessShutdown() {
+    CloseTrace();
     if (RecordFile) {
         // The run ends here: a closed window, the frame limit, a desync or
         // Escape. A QUIT at the next pass makes the replay end the same way

@@ -14,6 +14,7 @@ struct HarnessOptions {
     uint64_t seed = 0;
     std::string state_json_file;
     std::string screenshot_file;
+    std::string trace_file;         // pacing trace: one CSV line per frame
     int stage = -1;                 // practice start, -1: off
     int level = -1;                 // -1: the saved level
     bool invincible = false;

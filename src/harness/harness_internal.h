@@ -80,6 +80,13 @@ struct FieldSink {
 void VisitHashedRecord(int record, FieldSink& sink, const void** base, size_t* size,
                        size_t* align);
 
+// The pacing trace (--trace): the file with its header line, one line per
+// pass of the frame loop, closed at the end. OpenTrace is false when the file
+// cannot be written.
+bool OpenTrace(const std::string& path);
+void WriteTraceLine(long long frame);
+void CloseTrace();
+
 // The autopilot: the keys it holds in this frame, from the game state alone.
 HeldKeys AutopilotKeys();
 // Forgets the autopilot's own memory (tap phase and the like).

@@ -30,6 +30,7 @@ const char* const UsageText =
     "  --seed N            seed of the random generator\n"
     "  --state-json FILE   write the game state as JSON at the end\n"
     "  --screenshot FILE   write the last frame as a PNG at the end\n"
+    "  --trace FILE        write a CSV line per frame (pacing of a stage)\n"
     "  --stage S           practice: start at stage S (0..27)\n"
     "  --level L           with --stage: difficulty 0..3\n"
     "  --invincible        nothing harms the ship\n"
@@ -55,7 +56,8 @@ bool ParseOptions(const std::vector<std::string>& args, HarnessOptions* out, boo
                     name == "--help" || name == "-h";
         bool takes_value = name == "--frames" || name == "--input" || name == "--record" ||
                            name == "--seed" || name == "--state-json" ||
-                           name == "--screenshot" || name == "--stage" || name == "--level";
+                           name == "--screenshot" || name == "--trace" || name == "--stage" ||
+                           name == "--level";
         if (!flag && !takes_value) {
             *error = "unknown option '" + args[i] + "'";
             return false;
@@ -117,6 +119,8 @@ bool ParseOptions(const std::vector<std::string>& args, HarnessOptions* out, boo
             o.state_json_file = value;
         } else if (name == "--screenshot") {
             o.screenshot_file = value;
+        } else if (name == "--trace") {
+            o.trace_file = value;
         }
     }
     if (o.level >= 0 && o.stage < 0) {

@@ -1,6 +1,6 @@
-// Stage 0 as it ships in data/map: the files read the way the game reads
-// them and hold together (terrain, placements, waves, items, the boss), and
-// whole runs of the real binary through the stage.
+// Stage 0 as it ships in data/map, beyond what every stage is held to
+// (tests/stages): its open-sky arena, its passage, its waves, items and
+// mid-boss, and whole runs of the real binary through the stage.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,7 +16,6 @@ namespace {
 
 const std::string MapPath = std::string(VORLIN_SOURCE_DIR) + "/data/map/0_map.dat";
 const std::string EventsPath = std::string(VORLIN_SOURCE_DIR) + "/data/map/0_events.dat";
-const std::string ReplayPath = std::string(VORLIN_SOURCE_DIR) + "/tests/replays/stage0.rec";
 
 constexpr int VISIBLE_ROWS = 15;
 constexpr int CODE_BOSS_1 = 10001;
@@ -26,9 +25,6 @@ constexpr int CODE_BOSS_THEME = 19005;
 bool IsTile(uint8_t c) { return c >= 'a' && c <= 'z'; }
 bool IsFloorEnemy(uint8_t c) { return c >= 'A' && c <= 'L'; }
 bool IsCeilingEnemy(uint8_t c) { return c >= 'M' && c <= 'V'; }
-// Floor walkers need ground under both feet: under all three columns they span.
-bool IsFloorWalker(uint8_t c) { return (c >= 'D' && c <= 'F') || c == 'H' || c == 'I'; }
-bool IsCeilingWalker(uint8_t c) { return (c >= 'P' && c <= 'R') || c == 'T' || c == 'U'; }
 
 // The map file read into the grid by the game's own reader; returns its rows.
 int LoadMap() {
@@ -63,25 +59,6 @@ std::string FreshDir() {
     std::string dir = MakeTempDir();
     LinkGameData(dir);
     return dir;
-}
-
-TEST(Stage0Map, EveryLineIsFullWidthAndEndsInCrLf) {
-    std::string bytes = ReadFile(MapPath);
-    ASSERT_FALSE(bytes.empty());
-    std::vector<std::string> lines;
-    size_t start = 0;
-    for (size_t end; (end = bytes.find("\r\n", start)) != std::string::npos; start = end + 2)
-        lines.push_back(bytes.substr(start, end - start));
-    EXPECT_EQ(start, bytes.size()) << "text after the last CR LF";
-    // 15 visible rows and the row below them, which the map scan also reads.
-    ASSERT_EQ(lines.size(), 16u);
-    for (const std::string& line : lines) {
-        EXPECT_EQ(line.size(), lines[0].size());
-        EXPECT_EQ(line.find('\n'), std::string::npos);
-    }
-    EXPECT_LT(lines[0].size(), static_cast<size_t>(MAP_COLS));
-    EXPECT_EQ(LoadMap(), 16);
-    EXPECT_EQ(lines[15].find_first_not_of(' '), std::string::npos);
 }
 
 // The scroll ends once, in open sky: `!` and `5` share a column, and the
@@ -137,29 +114,20 @@ TEST(Stage0Map, ThePassageNeverCloses) {
     EXPECT_LE(narrowest, 6);
 }
 
-// Ground installations stand on terrain (64 pixels tall: the tile two rows
-// below), ceiling ones hang under it; walkers have ground under all three
-// columns. None sits in the first screen, which is in view from frame 0.
-TEST(Stage0Map, InstallationsRestOnTheTerrain) {
-    LoadMap();
+// One band: its 15 rows and the blank row below them, which the map scan
+// also reads. Installations on the floor and under the ceiling (the checks
+// every stage passes are in tests/stages), none in the first screen, which is
+// in view from frame 0.
+TEST(Stage0Map, OneBandWithInstallationsBeyondTheFirstScreen) {
+    ASSERT_EQ(LoadMap(), VISIBLE_ROWS + 1);
     int width = MapWidth();
+    for (int c = 0; c < width; c++) EXPECT_EQ(StageMap.cells[VISIBLE_ROWS][c], ' ') << "column " << c;
     int floor_count = 0, ceiling_count = 0;
     for (int r = 0; r < VISIBLE_ROWS; r++)
         for (int c = 0; c < width; c++) {
             uint8_t ch = StageMap.cells[r][c];
             if (!IsFloorEnemy(ch) && !IsCeilingEnemy(ch)) continue;
             EXPECT_GE(c, VIEW_COLS) << "'" << ch << "' at column " << c;
-            int span = IsFloorWalker(ch) || IsCeilingWalker(ch) ? 3 : 1;
-            for (int k = 0; k < span; k++) {
-                if (IsFloorEnemy(ch)) {
-                    ASSERT_LT(r + 2, VISIBLE_ROWS) << "'" << ch << "' at column " << c;
-                    EXPECT_TRUE(IsTile(StageMap.cells[r + 2][c + k])) << "'" << ch << "' at column " << c;
-                    EXPECT_FALSE(IsTile(StageMap.cells[r + 1][c + k])) << "'" << ch << "' at column " << c;
-                } else {
-                    ASSERT_GT(r, 0) << "'" << ch << "' at column " << c;
-                    EXPECT_TRUE(IsTile(StageMap.cells[r - 1][c + k])) << "'" << ch << "' at column " << c;
-                }
-            }
             (IsFloorEnemy(ch) ? floor_count : ceiling_count)++;
         }
     EXPECT_GE(floor_count, 5);
@@ -258,25 +226,6 @@ TEST(Stage0Runs, UnattendedGameFromTheTitleReachesTheStageMap) {
     std::string state = JsonValue(json, "func_state");
     EXPECT_TRUE(stage == "1" || stage == "2" || state == "100" || state == "110")
         << "stage " << stage << ", func_state " << state;
-}
-
-// The recorded run of stage 0 (the pilot, invincible, seed 7) still plays to
-// its end with every state check matching: a change in the game's behaviour
-// shows here as a desync. Re-record it only for an intended change:
-//   vorlin2 --headless --stage 0 --autopilot --invincible --seed 7 --frames 12200 --record stage0.rec
-TEST(Stage0Runs, RecordedRunPlaysBackWithoutDesync) {
-    std::string replay = ReadFile(ReplayPath);
-    ASSERT_NE(replay.find(" QUIT\n"), std::string::npos) << "no recording that ends by itself";
-    std::string dir = FreshDir();
-    WriteFile(dir + "/stage0.rec", replay);
-    std::string err;
-    // The recording ends the run; the frame limit only guards against a hang.
-    ASSERT_EQ(RunGame(dir, {"--headless", "--stage", "0", "--invincible", "--input", "stage0.rec",
-                            "--frames", "40000", "--state-json", "s.json"}, &err), 0) << err;
-    std::string json = ReadFile(dir + "/s.json");
-    EXPECT_EQ(StageZeroCleared(json), "1");
-    // It was recorded up to the stage map after the fly-out.
-    EXPECT_EQ(JsonValue(json, "func_state"), "110");
 }
 
 }  // namespace
