@@ -443,21 +443,7 @@ TEST_F(Serpent, DeathSweepsTheBodyAndReleasesAndEndsIn140Frames) {
     }
     ASSERT_EQ(CountEnemies(19), 1);
     ASSERT_EQ(CountEnemies(17), 15);
-    GameProgress.score = 0;
-    Enemies[h].hp = 0;
-    UpdateEnemies();
-    ClearEnemyShots();  // the tail, ahead of the head in the pool, may just have fired
-    EXPECT_EQ(Enemies[h].dying, 1);
-    for (int u = 0; u < 138; u++) {
-        const Step s = Update(h);
-        EXPECT_TRUE(s.spawned.empty());
-        EXPECT_TRUE(s.shots.empty());
-    }
-    EXPECT_EQ(CountEnemies(), 1);
-    EXPECT_EQ(GameProgress.score, 100000);
-    UpdateEnemies();
-    EXPECT_EQ(Enemies[h].active, 0);
-    EXPECT_EQ(CountEffects(2), 1);
+    ExpectDeathSequence(h);
 }
 
 // Segments with no fight to follow, with a dead or replaced predecessor, or

@@ -444,20 +444,7 @@ TEST_F(Carriage, DeathSweepsItsPartsAndEscortsAndEndsIn140Frames) {
     Frames(300);
     ClearEnemyShots();
     ASSERT_GT(CountEnemies(ESCORT), 0);
-    GameProgress.score = 0;
-    Enemies[b].hp = 0;
-    UpdateEnemies();
-    EXPECT_EQ(Enemies[b].dying, 1);
-    for (int u = 0; u < 138; u++) {
-        const Step s = Update(b);
-        EXPECT_TRUE(s.spawned.empty());  // the behaviours no longer run
-        EXPECT_TRUE(s.shots.empty());
-    }
-    EXPECT_EQ(CountEnemies(), 1);  // only the dying carriage is left
-    EXPECT_EQ(GameProgress.score, 100000);  // nothing swept scores
-    UpdateEnemies();
-    EXPECT_EQ(Enemies[b].active, 0);
-    EXPECT_EQ(CountEffects(2), 1);
+    ExpectDeathSequence(b);
 }
 
 }  // namespace

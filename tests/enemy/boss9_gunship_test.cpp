@@ -359,20 +359,7 @@ TEST_F(Gunship, DeathSweepsItsGunsAndReleasesAndEndsIn140Frames) {
     ASSERT_GT(CountEnemies(8), 0);
     ASSERT_GT(CountEnemies(63), 0);
     ASSERT_EQ(CountEnemies(61) + CountEnemies(62), 2);
-    GameProgress.score = 0;
-    Enemies[b].hp = 0;
-    UpdateEnemies();
-    EXPECT_EQ(Enemies[b].dying, 1);
-    for (int u = 0; u < 138; u++) {
-        const Step s = Update(b);
-        EXPECT_TRUE(s.spawned.empty());
-        EXPECT_TRUE(s.shots.empty());
-    }
-    EXPECT_EQ(CountEnemies(), 1);
-    EXPECT_EQ(GameProgress.score, 100000);
-    UpdateEnemies();
-    EXPECT_EQ(Enemies[b].active, 0);
-    EXPECT_EQ(CountEffects(2), 1);
+    ExpectDeathSequence(b);
 }
 
 }  // namespace

@@ -179,20 +179,7 @@ TEST_F(Battleship, DeathSweepsItsPartsAndReleasesAndEndsIn140Frames) {
     ASSERT_EQ(Enemies[b].state, SWARM);
     ASSERT_GT(CountEnemies(14), 0);
     ASSERT_GT(CountEnemies(8), 0);
-    GameProgress.score = 0;
-    Enemies[b].hp = 0;
-    UpdateEnemies();
-    EXPECT_EQ(Enemies[b].dying, 1);
-    for (int u = 0; u < 138; u++) {
-        const Step s = Update(b);
-        EXPECT_TRUE(s.spawned.empty());  // the behaviour no longer runs
-        EXPECT_TRUE(s.shots.empty());
-    }
-    EXPECT_EQ(CountEnemies(), 1);  // only the dying boss is left
-    EXPECT_EQ(GameProgress.score, 100000);  // nothing swept scores
-    UpdateEnemies();
-    EXPECT_EQ(Enemies[b].active, 0);
-    EXPECT_EQ(CountEffects(2), 1);
+    ExpectDeathSequence(b);
 }
 
 }  // namespace

@@ -86,4 +86,25 @@ protected:
     }
 
     static double Single(float v) { return static_cast<double>(v); }
+
+    // Kills the boss in `slot` and follows its death sequence: its behaviour
+    // and its parts' stop, every other enemy is swept without score, and
+    // after 140 frames only its final blast is left.
+    static void ExpectDeathSequence(int slot) {
+        GameProgress.score = 0;
+        Enemies[slot].hp = 0;
+        UpdateEnemies();
+        ClearEnemyShots();  // shots fired in that frame by enemies ahead of it in the pool
+        EXPECT_EQ(Enemies[slot].dying, 1);
+        for (int u = 0; u < 138; u++) {
+            const Step s = Update(slot);
+            EXPECT_TRUE(s.spawned.empty());
+            EXPECT_TRUE(s.shots.empty());
+        }
+        EXPECT_EQ(CountEnemies(), 1);            // only the dying boss is left
+        EXPECT_EQ(GameProgress.score, 100000);  // nothing swept scores
+        UpdateEnemies();
+        EXPECT_EQ(Enemies[slot].active, 0);
+        EXPECT_EQ(CountEffects(2), 1);
+    }
 };
