@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <map>
@@ -184,8 +185,11 @@ std::vector<Gap> PassageGaps(const std::vector<std::string>& lines, const Route&
     size_t f0 = 0;
     bool first = true;
     while (f0 < v.size()) {
+        // A stretch ends where the direction changes or the view jumps (`%`, `*`).
         size_t f1 = f0;
-        while (f1 + 1 < v.size() && v[f1 + 1].eighths == v[f0].eighths) f1++;
+        while (f1 + 1 < v.size() && v[f1 + 1].eighths == v[f0].eighths && std::abs(v[f1 + 1].row - v[f1].row) <= 2 &&
+               std::abs(v[f1 + 1].col - v[f1].col) <= 2)
+            f1++;
         const bool last = f1 + 1 == v.size();
         const int dx = static_cast<int>(std::lround(std::cos(v[f0].eighths * PI / 4)));
         const int dy = static_cast<int>(std::lround(std::sin(v[f0].eighths * PI / 4)));

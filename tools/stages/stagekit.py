@@ -850,10 +850,12 @@ class Route:
                 break
 
     def legs(self):
-        """Stretches of one direction: (eighths, first frame, last frame)."""
+        """Stretches of one direction without a jump (`%`, `*`): (eighths,
+        first frame, last frame)."""
         out = []
-        for f, (_, _, _, _, d) in enumerate(self.frames):
-            if out and out[-1][0] == d:
+        for f, (row, col, _, _, d) in enumerate(self.frames):
+            if out and out[-1][0] == d and abs(row - self.frames[f - 1][0]) <= 2 \
+                    and abs(col - self.frames[f - 1][1]) <= 2:
                 out[-1][2] = f
             else:
                 out.append([d, f, f])
