@@ -56,7 +56,7 @@ def main(argv):
         if r.returncode != 0:
             status = 1
         elif not check:
-            print('stage %d: %s' % (n, os.path.join(out, '%d_map.dat, %d_events.dat' % (n, n))))
+            print('stage %d: wrote %d_map.dat and %d_events.dat in %s' % (n, n, n, out))
     return status
 
 

@@ -101,6 +101,40 @@ MIDBOSS_NAMES = {
     177: 'the spinning gun', 178: 'the vertical tracker',
 }
 
+# ---------------------------------------------------------------- enemies for events
+# The ordinary types a stage sends by events, in a few words each (speeds are
+# the type's own unless an event gives one).
+ENEMIES = {
+    0: 'surging flier, aimed shots now and then',
+    1: 'invisible spawner: five surging fliers 45 frames apart, the fifth carries its item',
+    7: 'weaving flier',
+    8: 'homing drone that flies on straight once close',
+    9: 'long straight flier',
+    14: 'tumbling debris',
+    15: 'sinking rocket that speeds off to the left',
+    19: 'flier firing up and down every 26 frames',
+    156: 'fast dart',
+    157: 'carrier: stops, drops a drone that bursts into a 16-shot ring, leaves',
+    159: 'carrier: stops, drops a homing drone with a trail, leaves',
+    162: 'carrier: stops, drops a drone that dashes at the ship, leaves',
+    164: 'spinning flier that keeps speeding up',
+    168: 'diver from below: enters at 260 degrees, swings round firing once, leaves downward',
+    169: 'gunner: 8-way rings with pauses',
+    170: 'gunner: 3-way spreads with pauses',
+    171: 'gunner: 5-way shots that start backwards',
+    173: 'fades in, then rams the ship',
+    180: 'flier that loops back near the left edge, aimed shots',
+    181: 'flier with quick aimed shots',
+    182: 'climbing zig-zag',
+    183: 'armoured pod that launches at the ship',
+    184: 'fast flier with aimed shots',
+    185: 'big blob that splits, and splits again',
+    188: 'big armoured blob', 189: 'armoured blob', 190: 'small armoured blob',
+    193: 'bobbing turret',
+    194: 'drone that costs 100 points when shot, aimed shots',
+    195: 'invisible spawner of those drones, more and more often',
+}
+
 # ---------------------------------------------------------------- installations
 # Map letter: (enemy type, 'floor' or 'ceiling', what it does). Floor ones
 # stand on the tile two rows below their cell (L, a 32 px block, on the one
