@@ -586,9 +586,10 @@ class Stage:
 
     def boss(self, frame, theme=None, note=None):
         """The boss warning for boss number stage + 1, with the boss theme in
-        the same frame; the boss comes 330 frames later."""
+        the same frame (the final bosses' theme in the last column); the boss
+        comes 330 frames later."""
         if theme is None:
-            theme = BOSS_THEME
+            theme = FINAL_BOSS_THEME if self.tile_set == 3 else BOSS_THEME
         self.music(frame, theme, note='boss theme')
         n = self.boss_number
         self.event(frame, 0, 0, 0, 0, code=BOSS_WARNING + n,
