@@ -142,9 +142,19 @@ int AssembleSerpent(const BossAssembly& a) {
     return head;
 }
 
+// A link holds the next element toward its hand (work[0]) and that
+// element's spawn serial (work[1]), so that the chain can tell its own
+// elements from enemies that later take a freed slot.
+void TieLink(int link, int next) {
+    Enemies[link].work[0] = next;
+    Enemies[link].work[1] = static_cast<int32_t>(EnemySerial(next));
+}
+
 // Four hands, each tied to the body by sixteen links: L0 at the anchor,
-// L15 next to the hand. A hand whose links could not all be spawned gets no
-// chain at all: the links it did get are released and its chain ends are -1.
+// L15 next to the hand; the hand also holds L0's spawn serial (work[2]),
+// where the walk along the chain starts. A hand whose links could not all be
+// spawned gets no chain at all: the links it did get are released and its
+// chain ends are -1.
 void SpawnChainedHand(const BossAssembly& a, int h) {
     const int hand_type = a.first_part;
     const int link_type = a.first_part + 1;
@@ -175,8 +185,9 @@ void SpawnChainedHand(const BossAssembly& a, int h) {
     }
     e.work[0] = links[CHAIN_LINKS - 1];
     e.work[1] = links[0];
-    for (int i = 0; i < CHAIN_LINKS - 1; i++) Enemies[links[i]].work[0] = links[i + 1];
-    Enemies[links[CHAIN_LINKS - 1]].work[0] = hand;
+    e.work[2] = static_cast<int32_t>(EnemySerial(links[0]));
+    for (int i = 0; i < CHAIN_LINKS - 1; i++) TieLink(links[i], links[i + 1]);
+    TieLink(links[CHAIN_LINKS - 1], hand);
 }
 
 }  // namespace
