@@ -43,13 +43,14 @@ for col, h in STACKS:
     s.block(s.surface(col) - h, col, 2, h, mat=METAL)
 
 # scrap heaps on the outskirts and in the open yard
-for row, col, w in [(11, 9, 2), (11, 26, 1), (12, 42, 2), (13, OPEN + 10, 2), (12, OPEN + 24, 1)]:
+for row, col, w in [(11, 9, 2), (11, 26, 1), (12, 42, 2), (13, OPEN + 10, 2)]:
     s.block(row, col, w, 1, mat=ROCK)
 
-# the crane gantries over the assembly line: girders two rows deep
+# the crane gantries over the assembly line: roofs four rows deep over
+# stretches of the line, open sky between them
 GANTRIES = [(LINE + 10, 7), (LINE + 28, 6), (LINE + 56, 8), (LINE + 76, 6), (LINE + 96, 7)]
 for col, w in GANTRIES:
-    s.block(2, col, w, 2, mat=METAL)
+    s.block(0, col, w, 4, mat=METAL)
 
 # ---------------------------------------------------------------- installations
 # the outskirts: a gun or two among the scrap
@@ -138,12 +139,12 @@ s.column(1350, WEAVER, [120, 180], every=12, angle=180, items=[-1, SHOT])
 # -- the yard of sheds and stacks: drones parked between the stacks,
 # launch bays, the first carrier; the first peak
 f = enters(YARD)
-s.spawn(f + 640, RING_CARRIER, y=150, item=SHOT, note='the first carrier, alone')
+s.spawn(f + 640, RING_CARRIER, y=150, note='the first carrier, alone')
 drones(f + 760, [70, 150], fire=180, every=30)
 s.spawn(f + 840, FLIER_LINE, y=260, item=SHOT)
 s.column(f + 940, WEAVER, [80, 140, 200], every=12, angle=180, items=[-1, -1, MISSILE])
 drones(f + 1040, [60, 130, 200, 270], fire=170, every=24)
-s.spawn(f + 1120, TURNER, y=100, item=SHOT)
+s.spawn(f + 1120, TURNER, y=100)
 s.column(f + 1200, LONG, [90, 170], every=20, items=[-1, SHOT])
 s.spawn(f + 1260, FLIER_LINE, y=110, item=ARMOUR)
 drones(f + 1340, [180, 250], fire=160)
@@ -151,7 +152,7 @@ s.spawn(f + 1400, RING_CARRIER, y=240, item=MISSILE)
 s.spawn(f + 1460, BARGE, y=130, item=SHOT, note='a freight barge, firing up and down')
 s.from_behind(f + 1540, WEAVER, [160, 200], every=12, angle=0)
 s.stream(f + 1600, DART, y=80, count=4, every=14, items=SHOT)
-drones(f + 1680, [70, 140, 210, 280], fire=150, every=20, items=[-1, -1, SHOT, -1])
+drones(f + 1680, [70, 140, 210, 280], fire=150, every=20, items=[-1, -1, -1, -1])
 s.spawn(f + 1740, FLIER_LINE, y=200)
 s.column(f + 1820, TURNER, [80, 200], every=20, items=[ARMOUR, -1])
 s.from_behind(f + 1900, WEAVER, [120, 180], every=12, angle=0)
@@ -161,7 +162,7 @@ s.spawn(f + 2100, FLIER_LINE, y=90, item=MISSILE)
 s.column(f + 2180, LONG, [80, 140, 200], every=16)
 s.spawn(f + 2240, RING_CARRIER, y=120, item=SHOT)
 s.spawn(f + 2280, RING_CARRIER, y=200)
-drones(f + 2380, [60, 120, 180, 240], fire=140, every=20, items=[-1, SHOT, -1, -1])
+drones(f + 2380, [60, 120, 180, 240], fire=140, every=20, items=[-1, -1, -1, -1])
 s.spawn(f + 2440, TURNER, y=190, item=MISSILE)
 s.column(f + 2520, WEAVER, [90, 150, 210], every=12, angle=180)
 s.spawn(f + 2600, FLIER_LINE, y=180, item=SHOT)
@@ -176,7 +177,7 @@ s.column(h - 100, WEAVER, [140, 200], every=12, angle=180, items=[-1, ARMOUR])
 drones(h + 60, [130, 220, 310], fire=140, every=24)
 s.spawn(h + 160, FLIER_LINE, y=200, item=ARMOUR)
 s.spawn(h + 300, TURNER, y=150)
-rammer(h + 420, 520, 200, item=SHOT)
+rammer(h + 420, 520, 200)
 s.column(h + 500, WEAVER, [250, 300], every=12, angle=180)
 drones(h + 580, [150, 280], fire=140)
 s.spawn(h + 660, HOMING_CARRIER, y=220, item=SHOT)
@@ -190,7 +191,7 @@ s.spawn(h + 1180, FLIER_LINE, y=250)
 s.from_behind(h + 1240, WEAVER, [170, 230], every=12, angle=0)
 s.spawn(h + 1300, HOMING_CARRIER, y=130, item=ARMOUR)
 drones(h + 1380, [200, 300], fire=130, every=20)
-rammer(h + 1460, 500, 240, item=SHOT)
+rammer(h + 1460, 500, 240)
 s.column(h + 1520, WEAVER, [150, 210, 270], every=12, angle=180, items=[-1, -1, MISSILE])
 s.spawn(h + 1600, FLIER_LINE, y=130, item=SHOT)
 drones(h + 1680, [110, 170, 230, 290], fire=120, every=14)
@@ -202,7 +203,7 @@ drones(h + 2060, [130, 250], fire=120)
 s.spawn(h + 2120, TURNER, y=160, item=ARMOUR)
 s.spawn(h + 2180, FLIER_LINE, y=300)
 rammer(h + 2260, 520, 180)
-s.column(h + 2340, WEAVER, [130, 190], every=12, angle=180, items=[-1, SHOT])
+s.column(h + 2340, WEAVER, [130, 190], every=12, angle=180, items=[-1, -1])
 drones(h + 2420, [150, 250], fire=130, every=20)
 
 # -- the open yard: a breather, then the stepping diver; drones drift
@@ -219,7 +220,7 @@ s.from_above(g + 1040, DRONE, [540, 600], every=40, angle=150, param=160, items=
 s.spawn(g + 1200, FLIER_LINE, y=320, item=SHOT)
 s.spawn(g + 1360, TURNER, y=60, item=MISSILE)
 s.from_above(g + 1480, DRONE, [560, 620], every=30, angle=150, param=150)
-s.spawn(g + 1600, FLIER_LINE, y=200, item=SHOT)
+s.spawn(g + 1600, FLIER_LINE, y=200)
 s.column(g + 1700, WEAVER, [150, 210, 270], every=12, angle=180)
 
 # -- the assembly line: the production speeds up, carriers and rammers in
@@ -236,7 +237,7 @@ s.spawn(k + 700, CLIMBER, x=600, y=330, item=SHOT)
 s.spawn(k + 760, FLIER_LINE, y=160)
 s.stream(k + 860, DART, y=240, count=4, every=14)
 rammer(k + 940, 480, 160)
-rammer(k + 960, 560, 300, item=SHOT)
+rammer(k + 960, 560, 300)
 s.spawn(k + 1060, DASH_CARRIER, y=260, item=MISSILE)
 s.spawn(k + 1140, PAUSER5, y=180, speed=20, item=SHOT)
 s.from_behind(k + 1220, WEAVER, [160, 220, 280], every=12, angle=0)
@@ -252,7 +253,7 @@ s.spawn(k + 1940, DASH_CARRIER, y=150, item=SHOT)
 s.spawn(k + 1980, DASH_CARRIER, y=300)
 s.stream(k + 2080, DART, y=180, count=4, every=14, items=ARMOUR)
 rammer(k + 2160, 540, 220)
-rammer(k + 2180, 460, 300, item=SHOT)
+rammer(k + 2180, 460, 300)
 s.spawn(k + 2260, PAUSER3, y=130, speed=20, item=MISSILE)
 s.from_behind(k + 2320, WEAVER, [200, 260], every=12, angle=0)
 s.spawn(k + 2400, FLIER_LINE, y=250)
@@ -266,7 +267,7 @@ s.column(k + 2960, FAST, [150, 290], every=16)
 s.spawn(k + 3040, PAUSER5, y=230, speed=20, item=SHOT)
 s.spawn(k + 3120, TURNER, y=220, item=MISSILE)
 s.from_behind(k + 3180, WEAVER, [140, 200, 260], every=12, angle=0)
-s.stream(k + 3260, DART, y=140, count=4, every=14, items=SHOT)
+s.stream(k + 3260, DART, y=140, count=4, every=14)
 s.spawn(k + 3340, DASH_CARRIER, y=240, item=ARMOUR)
 s.spawn(k + 3420, FLIER_LINE, y=250)
 rammer(k + 3500, 520, 200)
@@ -281,7 +282,7 @@ s.spawn(m + 320, RING_CARRIER, y=260, item=SHOT)
 s.column(m + 440, WEAVER, [120, 180, 240], every=12, angle=175)
 drones(m + 560, [150, 300], fire=120)
 s.spawn(m + 640, TURNER, y=100, item=ARMOUR)
-s.spawn(m + 760, FLIER_LINE, y=250, item=SHOT)
+s.spawn(m + 760, FLIER_LINE, y=250)
 s.spawn(m + 900, TURNER, y=150, item=SHOT)
 s.spawn(m + 1100, TURNER, y=280, item=ARMOUR)
 s.spawn(m + 1300, FLIER_LINE, y=200, item=SCORE)
@@ -297,7 +298,7 @@ for frame, y, item in [(h - 200, 120, -1), (h + 240, 280, SHOT), (h + 470, 150, 
 drones(h + 120, [180, 250], fire=140, every=30)
 drones(h + 380, [140, 300], fire=140)
 s.column(g + 200, WEAVER, [60, 120], every=12, angle=180)
-s.spawn(g + 1500, RING_CARRIER, y=120, item=SHOT)
+s.spawn(g + 1500, RING_CARRIER, y=120)
 s.spawn(g + 1850, HOMING_CARRIER, y=240)
 s.spawn(g + 2000, FLIER_LINE, y=300)
 for frame, ys in [(k + 340, [160, 240]), (k + 700, [200, 290]), (k + 1040, [150, 300]),
@@ -311,6 +312,28 @@ for frame, y, item in [(m + 960, 120, -1), (m + 1040, 240, SHOT), (m + 1180, 90,
     s.spawn(frame, FLIER_LINE, y=y, item=item)
 drones(m + 1120, [140, 260], fire=140)
 s.column(m + 1250, WEAVER, [100, 160], every=12, angle=180, items=[-1, MISSILE])
+
+# the drones lowered over the open yard while the diver crosses it, and
+# more work for the line and the loading yard
+for frame, xs in [(g + 620, [500, 580]), (g + 780, [540, 620]), (g + 940, [480, 600]),
+                  (g + 1180, [520, 600])]:
+    s.from_above(frame, DRONE, xs, every=30, angle=150, param=170)
+s.column(g + 700, WEAVER, [100, 160], every=12, angle=180)
+s.spawn(g + 1100, FLIER_LINE, y=240)
+for frame, y, item in [(k + 1180, 150, -1), (k + 1560, 260, -1), (k + 1880, 140, SHOT),
+                       (k + 2280, 200, -1)]:
+    s.spawn(frame, TURNER, y=y, item=item)
+s.column(k + 1640, WEAVER, [150, 210, 270], every=12, angle=180)
+s.column(k + 2020, WEAVER, [160, 220], x=-48, angle=0, every=12)
+for frame, ys in [(m - 40, [120, 200, 280]), (m + 380, [100, 220]), (m + 700, [160, 260]),
+                  (m + 860, [120, 200]), (m + 1320, [100, 250])]:
+    drones(frame, ys, fire=130, every=16)
+s.spawn(m + 600, HOMING_CARRIER, y=150, item=MISSILE)
+s.column(m + 1500, WEAVER, [140, 200, 260], every=12, angle=180, items=[-1, SHOT, -1])
+s.spawn(700, TURNER, y=130, item=SHOT)
+s.column(1060, WEAVER, [60, 120], every=12, angle=180)
+s.spawn(h - 20, TURNER, y=180)
+s.column(h + 200, DART, [160, 260], every=16)
 
 s.boss(route.end_frame - 220)
 s.main()
