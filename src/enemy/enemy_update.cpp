@@ -174,7 +174,9 @@ void UpdateEnemies() {
 
         e.cx = e.x + e.width * 0.5;
         e.cy = e.y + e.height * 0.5;
-        if (e.kind == KIND_BOSS) {
+        // Only the body of the running fight places its parts: a boss body an
+        // events file spawned alone must not drag another fight's parts.
+        if (e.kind == KIND_BOSS && i == BossSlot && IsSameEnemy(i, BossSerial)) {
             BossX = e.x;
             BossY = e.y;
             BossCX = e.cx;

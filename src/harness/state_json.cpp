@@ -1,6 +1,7 @@
 // The state dump: the game state at the end of a run as one JSON object.
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 #include "app/game.h"
 #include "effects/effects.h"
@@ -8,6 +9,7 @@
 #include "harness/harness.h"
 #include "platform/platform.h"
 #include "player/player.h"
+#include "screens/screens.h"
 #include "stage/stage.h"
 
 namespace {
@@ -229,6 +231,19 @@ void WriteLog(JsonWriter& j) {
     j.Close(']');
 }
 
+// The lines of the ending as it was last set up (none before an ending), so
+// that a run can tell which story it reached.
+void WriteEnding(JsonWriter& j) {
+    j.Open("ending", '[');
+    for (const char* line : EndingLines) {
+        const size_t n = strnlen(line, ENDING_LINE_BYTES);
+        if (n == 0) continue;
+        j.Separate();
+        j.RawString(std::string(line, n));
+    }
+    j.Close(']');
+}
+
 }  // namespace
 
 std::string StateJson() {
@@ -252,6 +267,7 @@ std::string StateJson() {
     j.Int("request", MusicRequest);
     j.Close('}');
     WriteLog(j);
+    WriteEnding(j);
     j.Close('}');
     j.out += '\n';
     return j.out;

@@ -351,11 +351,21 @@ TEST_F(EnemyUpdate, BossPositionGlobalsFollowTheBoss) {
     const int boss = SpawnEnemy(2, -1, 0, 300, 100, 0, 0);
     Enemies[boss].behaviour = 3;
     Enemies[boss].x = 250;
+    BossSlot = boss;
+    BossSerial = EnemySerial(boss);
     UpdateEnemies();
     EXPECT_EQ(BossX, 250);
     EXPECT_EQ(BossY, 100);
     EXPECT_EQ(BossCX, 250 + 257 * 0.5);
     EXPECT_EQ(BossCY, 100 + 98 * 0.5);
+
+    // Another boss body (spawned alone by a stage's events) does not take
+    // the fight's parts along.
+    const int stray = SpawnEnemy(2, -1, 0, 40, 300, 0, 0);
+    Enemies[stray].behaviour = 3;
+    UpdateEnemies();
+    EXPECT_EQ(BossX, 250);
+    EXPECT_EQ(BossY, 100);
 }
 
 // The end of the boss's explosion clears the stage; the clear music plays

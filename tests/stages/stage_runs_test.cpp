@@ -3,6 +3,7 @@
 // without a desync.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <regex>
 #include <sstream>
 
@@ -24,6 +25,8 @@ constexpr int CLEAR_FRAMES = 25000;
 constexpr const char* CLEAR_SEED = "1";
 constexpr int FINAL_COLUMN = 21;       // stages 21..27 lead to the ending
 constexpr const char* STAGE_MAP = "110";
+constexpr int STATE_PLAY = 200;
+constexpr int STATE_CLEAR = 400;
 
 std::string FreshDir() {
     std::string dir = MakeTempDir();
@@ -33,14 +36,38 @@ std::string FreshDir() {
 
 class StageRuns : public ::testing::TestWithParam<int> {};
 
+// The first frame after the first stretch of play in which the stage-clear
+// screen shows, from a trace; -1 when it never does.
+int ClearFrame(const std::string& csv) {
+    std::istringstream in(csv);
+    std::string line;
+    std::getline(in, line);  // header
+    bool played = false;
+    while (std::getline(in, line)) {
+        int frame = 0, state = 0;
+        if (std::sscanf(line.c_str(), "%d,%d", &frame, &state) != 2) continue;
+        played |= state == STATE_PLAY;
+        if (played && state == STATE_CLEAR) return frame;
+    }
+    return -1;
+}
+
 TEST_P(StageRuns, InvincibleAutopilotClearsIt) {
     const std::string n = std::to_string(GetParam());
     std::string dir = FreshDir();
     std::string err;
     ASSERT_EQ(RunGame(dir, {"--headless", "--stage", n, "--autopilot", "--invincible", "--seed", CLEAR_SEED,
-                            "--frames", std::to_string(CLEAR_FRAMES), "--state-json", "s.json"}, &err), 0) << err;
-    std::string json = ReadFile(dir + "/s.json");
-    EXPECT_EQ(ClearedEntry(json, GetParam()), "1") << json.substr(0, 300);
+                            "--frames", std::to_string(CLEAR_FRAMES), "--trace", "t.csv", "--state-json", "s.json"},
+                      &err),
+              0)
+        << err;
+    // After a final stage the pilot goes through the ending and the title
+    // into a new game, which clears the record: the trace tells the clear.
+    EXPECT_GT(ClearFrame(ReadFile(dir + "/t.csv")), 0) << "not cleared within " << CLEAR_FRAMES << " frames";
+    if (GetParam() < FINAL_COLUMN) {
+        std::string json = ReadFile(dir + "/s.json");
+        EXPECT_EQ(ClearedEntry(json, GetParam()), "1") << json.substr(0, 300);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, StageRuns, ::testing::ValuesIn(ShippedStages()), StageTestName);

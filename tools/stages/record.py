@@ -23,6 +23,9 @@ FRAMES_MAX = 25000
 STAGE_MAP, ENDING = 110, 600
 FINAL_COLUMN = 21
 AFTER = 30     # frames recorded after the stage map appears
+# After a final stage the pilot skips the ending within a few frames and a new
+# game would start: stop just after the ending begins, while the clear counts.
+AFTER_ENDING = 2
 
 
 def run(binary, args, cwd):
@@ -73,7 +76,7 @@ def main(argv):
             state = int(row['func_state'])
             played |= state == 200
             if played and state == goal:
-                end = int(row['frame']) + AFTER
+                end = int(row['frame']) + (AFTER_ENDING if goal == ENDING else AFTER)
                 break
     if end is None:
         sys.exit('record.py: the pilot did not clear stage %d within %d frames' % (n, FRAMES_MAX))
