@@ -53,6 +53,10 @@ int ClearFrame(const std::string& csv) {
 }
 
 TEST_P(StageRuns, InvincibleAutopilotClearsIt) {
+    // The sanitizer build plays the stage's recorded run instead, a run of
+    // the same pilot through the whole stage: the clear is the Release
+    // build's test, and the suite stays short.
+    if (VORLIN_SANITIZED && FileExists(StageReplayPath(GetParam()))) GTEST_SKIP() << "replayed instead";
     const std::string n = std::to_string(GetParam());
     std::string dir = FreshDir();
     std::string err;
