@@ -50,10 +50,10 @@ depth = [0] * WIDTH
 guns = []                  # (letter, column)
 
 
-def plateaus(col, spec):
+def plateaus(col, plan):
     """Lays the plateaus from column col on; returns the column after them."""
     prev = depth[col - 1] if col > 0 else 0
-    for p in spec:
+    for p in plan:
         d, w = p[0], p[1]
         for g in (p[2] if len(p) > 2 else ()):
             guns.append((g[1], col + abs(d - prev) + g[0]))
@@ -110,9 +110,9 @@ ROOTS = c
 
 # the roots: a tangle of short, steep ridges and high pockets
 rnd = Wobble(2020)
-spec, end, prev = [], c, depth[c - 1]
+plan, end, prev = [], c, depth[c - 1]
 while end < 556:
-    if len(spec) % 2 == 0:
+    if len(plan) % 2 == 0:
         d = 6 + rnd(3)                          # a ridge: 6..8 rows deep
         w = 3 + rnd(5)
         g = [(0, 'MSNVPRQT'[rnd(8)])] + ([(3, 'MOM'[rnd(3)])] if w >= 6 else [])
@@ -120,10 +120,10 @@ while end < 556:
         d = 2 + rnd(2)                          # a pocket: 2..3 rows deep
         w = 4 + rnd(4)
         g = [(1, 'MMO'[rnd(3)])] if d == 3 and w >= 4 else []
-    spec.append((d, w, g))
+    plan.append((d, w, g))
     end += abs(d - prev) + w
     prev = d
-c = plateaus(c, spec)
+c = plateaus(c, plan)
 TRAIL = c
 c = plateaus(c, [
     # the trailing edge: the continent thins and drifts away
