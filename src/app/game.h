@@ -87,13 +87,16 @@ void SetDefaults();
 void LoadGame();
 void SaveGame();
 void NewGame();
-// Repairs values of a damaged save that would be used as indices or sizes;
-// a valid record is left unchanged.
+// Puts back every field of a damaged save that holds a value the game never
+// writes; a record the game wrote is left unchanged.
 void RepairLoadedRecord();
 // Path of the save file (tests point it elsewhere).
 extern const char* SaveFilePath;
 // Practice runs never write the save file.
 extern bool SaveDisabled;
+// Each save waits until it is on the disk (tests that save thousands of times
+// turn this off).
+extern bool SaveSync;
 
 // Frame pacing (pacing.cpp)
 void WaitFrame();

@@ -3,7 +3,11 @@
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <functional>
+#include <grp.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "app/game.h"
 #include "platform/platform.h"
@@ -146,6 +150,123 @@ TEST_F(SaveFile, PracticeRunsNeverWrite) {
     SaveGame();
     EXPECT_FALSE(FileExists(path));
     SaveDisabled = false;
+}
+
+constexpr uid_t NOBODY = 65534;
+
+// Runs `body` in a child process as an ordinary user (nobody), since root
+// ignores file modes; returns its exit status, or -1 when the user cannot be
+// changed.
+int AsOrdinaryUser(const std::function<int()>& body) {
+    pid_t pid = fork();
+    if (pid == 0) {
+        if (getuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(NOBODY) != 0 || setuid(NOBODY) != 0))
+            _exit(99);
+        _exit(body());
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    if (!WIFEXITED(status)) return 128;
+    return WEXITSTATUS(status) == 99 ? -1 : WEXITSTATUS(status);
+}
+
+// How many times the save failure was printed.
+int SaveMessages() {
+    int n = 0;
+    for (const std::string& line : DebugLogLines())
+        n += line.find("セーブファイルが作成できませんでした") != std::string::npos;
+    return n;
+}
+
+// The folder and the file belong to the ordinary user, as in a home folder.
+void GiveToOrdinaryUser(const std::string& dir, const std::string& path) {
+    if (getuid() != 0) return;
+    ASSERT_EQ(chown(dir.c_str(), NOBODY, NOBODY), 0);
+    ASSERT_EQ(chown(path.c_str(), NOBODY, NOBODY), 0);
+}
+
+TEST_F(SaveFile, ReadOnlySaveLoadsAndEverySaveReportsAndLeavesItAlone) {
+    SetDefaults();
+    GameProgress.counters[COUNT_GAMES] = 5;
+    const std::string before(reinterpret_cast<const char*>(&GameProgress), sizeof GameProgress);
+    WriteFile(path, before);
+    GiveToOrdinaryUser(dir, path);
+    ASSERT_EQ(chmod(path.c_str(), 0444), 0);
+    struct stat st0;
+    ASSERT_EQ(stat(path.c_str(), &st0), 0);
+
+    int result = AsOrdinaryUser([] {
+        std::memset(&GameProgress, 0, sizeof GameProgress);
+        LoadGame();
+        if (GameProgress.counters[COUNT_GAMES] != 5 || SaveMessages() != 0) return 1;  // loads normally
+        GameProgress.counters[COUNT_GAMES] = 6;
+        SaveGame();
+        if (SaveMessages() != 1) return 2;
+        SaveGame();
+        return SaveMessages() == 2 ? 0 : 3;  // every save reports
+    });
+    if (result < 0) GTEST_SKIP() << "cannot run as an ordinary user (uid 65534) here";
+    EXPECT_EQ(result, 0);
+    struct stat st;
+    ASSERT_EQ(stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_ino, st0.st_ino) << "the file was replaced";
+    EXPECT_EQ(st.st_mode & 07777, 0444u);
+    EXPECT_EQ(ReadFile(path), before);
+    EXPECT_FALSE(FileExists(path + ".tmp"));
+}
+
+TEST_F(SaveFile, SaveInAReadOnlyFolderIsWrittenInPlace) {
+    SetDefaults();
+    WriteFile(path, std::string(reinterpret_cast<const char*>(&GameProgress), sizeof GameProgress));
+    GiveToOrdinaryUser(dir, path);
+    ASSERT_EQ(chmod(path.c_str(), 0644), 0);
+    ASSERT_EQ(chmod(dir.c_str(), 0555), 0);
+    struct stat st0;
+    ASSERT_EQ(stat(path.c_str(), &st0), 0);
+
+    int result = AsOrdinaryUser([] {
+        LoadGame();
+        GameProgress.score = 777;
+        GameProgress.counters[COUNT_GAMES] = 3;
+        SaveGame();
+        return SaveMessages() == 0 ? 0 : 1;
+    });
+    chmod(dir.c_str(), 0755);
+    if (result < 0) GTEST_SKIP() << "cannot run as an ordinary user (uid 65534) here";
+    EXPECT_EQ(result, 0);
+    struct stat st;
+    ASSERT_EQ(stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_ino, st0.st_ino);
+    const std::string bytes = ReadFile(path);
+    EXPECT_EQ(bytes.size(), 3072u);
+    EXPECT_EQ(Int32At(bytes, 296), 777);
+    EXPECT_EQ(Int32At(bytes, 1020), 3);
+}
+
+TEST_F(SaveFile, ReplacedSaveKeepsItsPermissions) {
+    SetDefaults();
+    SaveGame();
+    ASSERT_EQ(chmod(path.c_str(), 0600), 0);
+    GameProgress.score = 12;
+    SaveGame();
+    struct stat st;
+    ASSERT_EQ(stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0600u);
+    EXPECT_EQ(Int32At(ReadFile(path), 296), 12);
+    EXPECT_EQ(SaveMessages(), 0);
+}
+
+TEST_F(SaveFile, SaveThatIsALinkIsWrittenThroughIt) {
+    const std::string target = dir + "/elsewhere.sav";
+    SetDefaults();
+    WriteFile(target, std::string(reinterpret_cast<const char*>(&GameProgress), sizeof GameProgress));
+    ASSERT_EQ(symlink(target.c_str(), path.c_str()), 0);
+    GameProgress.score = 34;
+    SaveGame();
+    struct stat st;
+    ASSERT_EQ(lstat(path.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode));
+    EXPECT_EQ(Int32At(ReadFile(target), 296), 34);
 }
 
 }  // namespace
