@@ -3,7 +3,10 @@
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <climits>
 #include <functional>
+#include <utility>
+#include <vector>
 #include <grp.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -150,6 +153,84 @@ TEST_F(SaveFile, PracticeRunsNeverWrite) {
     SaveGame();
     EXPECT_FALSE(FileExists(path));
     SaveDisabled = false;
+}
+
+// Saves the game wrote at each of its save points: at the first start, at a
+// game start (fresh, after a game over, after a continue, after a cleared
+// game), and on leaving the ranking (after a new entry, after a continue,
+// after the ending). Made with the release build from input scripts and the
+// recorded whole game (tests/replays/game.rec).
+TEST_F(SaveFile, SavesTheGameWroteLoadUnchanged) {
+    const char* names[] = {"fresh", "game_start", "ranking_entry", "game_start_after_game", "after_continue",
+                           "game_start_after_continue", "cleared", "game_start_after_clear"};
+    for (const char* name : names) {
+        const std::string bytes = ReadFile(std::string(VORLIN_FIXTURES) + "/saves/" + name + ".sav");
+        ASSERT_EQ(bytes.size(), 3072u) << name;
+        WriteFile(path, bytes);
+        std::memset(&GameProgress, 0, sizeof GameProgress);
+        LoadGame();
+        EXPECT_EQ(std::memcmp(&GameProgress, bytes.data(), 3072), 0) << name;
+    }
+}
+
+// The edges of what the game writes: each change below keeps a record valid.
+TEST_F(SaveFile, ValuesAtTheEdgesOfWhatTheGameWritesAreKept) {
+    const std::vector<std::pair<const char*, std::function<void(GameProgressRecord&)>>> edges = {
+        {"rank raised past the cap by items in the last frame", [](auto& g) { g.rank = 256 + 32 * 4; }},
+        {"items add lives, bombs and armour without a limit", [](auto& g) {
+             g.player.lives = INT32_MAX;
+             g.player.bombs = INT32_MAX;
+             g.player.armour = INT32_MAX;
+         }},
+        {"the armour gauge keeps counting at the top grade", [](auto& g) {
+             g.player.armour_type = 2;
+             g.player.armour_gauge = 5000;
+         }},
+        {"entering from the left edge", [](auto& g) {
+             g.player.x = -64;
+             g.player.cx = -32;
+             g.player.y = 208;
+             g.player.state = 0;
+             g.player.entry_timer = 60;
+             g.player.invincible_timer = 180;
+         }},
+        {"flown out past the right edge", [](auto& g) {
+             g.player.x = 677.5;
+             g.player.cx = 709.5;
+             g.player.exit_speed = 17.2;
+         }},
+        {"dying: the last picture", [](auto& g) {
+             g.player.state = 2;
+             g.player.death_frame = 17;
+             g.player.dead_timer = 30;
+             g.player.hit = 1;
+         }},
+        {"top weapons and armour", [](auto& g) {
+             g.player.shot_level = 14;
+             g.player.missile_level = 2;
+             g.player.shot_gauge = 7;
+             g.player.missile_gauge = 7;
+             g.player.armour_cooldown = 20;
+             g.player.armour_frame = 3;
+             g.player.armour_tick = 8;
+             g.player.shot_count[5] = 64;
+         }},
+        {"counters at the largest int, level 3, full screen", [](auto& g) {
+             g.counters[COUNT_GAMES] = INT32_MAX;
+             g.score = INT32_MAX;
+             g.level = 3;
+             g.full_screen = 1;
+             g.menu_item = 3;
+             g.mission_shown = 9;
+         }},
+    };
+    for (const auto& [what, change] : edges) {
+        SetDefaults();
+        change(GameProgress);
+        GameProgressRecord before = GameProgress;
+        RepairLoadedRecord();
+        EXPECT_EQ(std::memcmp(&before, &GameProgress, sizeof before), 0) << what;
+    }
 }
 
 constexpr uid_t NOBODY = 65534;
