@@ -26,8 +26,11 @@ if [ -n "$(ls fuzz/*_fuzz.cpp 2>/dev/null)" ]; then
         name=$(basename "$src" .cpp)
         corpus="build/fuzz/corpus-$name"
         mkdir -p "$corpus"
-        # Seeds: the test fixtures and the game's own stage files.
-        args=("$corpus" tests/fixtures data/map)
+        # Seeds: the kept corpus of earlier long runs, the test fixtures and
+        # the game's own stage files.
+        args=("$corpus")
+        [ -d "fuzz/corpus/$name" ] && args+=("fuzz/corpus/$name")
+        args+=(tests/fixtures data/map)
         echo "-- $name"
         SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \
             "build/fuzz/fuzz/$name" -max_total_time="${FUZZ_SECONDS:-20}" -print_final_stats=1 "${args[@]}" 2>&1 | tail -n 3
