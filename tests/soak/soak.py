@@ -164,16 +164,20 @@ def main():
     ap.add_argument("--run-frames", type=int, default=12000, help="longest single run")
     ap.add_argument("--seed", type=int, default=None)
     ap.add_argument("--data", default=os.path.join(ROOT, "data"))
+    ap.add_argument("--corpus", default=os.path.join(ROOT, "fuzz/corpus"),
+                    help="folder with the fuzz targets' corpora (map_fuzz/, events_fuzz/, savefile_fuzz/)")
+    ap.add_argument("--verbose", action="store_true", help="a line for every run")
     ap.add_argument("--keep", action="store_true", help="keep the folders of failed runs")
     args = ap.parse_args()
 
     seed = args.seed if args.seed is not None else random.randrange(2**31)
     rng = random.Random(seed)
-    map_corpus = files_in(os.path.join(ROOT, "fuzz/corpus/map_fuzz")) + \
+    map_corpus = files_in(os.path.join(args.corpus, "map_fuzz")) + \
         [f for f in files_in(os.path.join(ROOT, "tests/fixtures")) if f.endswith("_map.dat")]
-    event_corpus = files_in(os.path.join(ROOT, "fuzz/corpus/events_fuzz")) + \
+    event_corpus = files_in(os.path.join(args.corpus, "events_fuzz")) + \
         [f for f in files_in(os.path.join(ROOT, "tests/fixtures")) if f.endswith("_events.dat")]
-    save_corpus = files_in(os.path.join(ROOT, "fuzz/corpus/savefile_fuzz"))
+    save_corpus = files_in(os.path.join(args.corpus, "savefile_fuzz"))
+    print("corpus: %d map files, %d event files, %d saves" % (len(map_corpus), len(event_corpus), len(save_corpus)))
     binary = os.path.abspath(args.bin)
     env = dict(os.environ, SDL_VIDEODRIVER="dummy", SDL_AUDIODRIVER="dummy",
                ASAN_OPTIONS="detect_leaks=1:abort_on_error=0",
@@ -209,7 +213,11 @@ def main():
         if stage is not None:
             cmd += ["--stage", str(stage), "--level", str(rng.randrange(4))]
             stages.add(stage)
+        t0 = time.time()
         p = subprocess.run(cmd, cwd=d, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+        if args.verbose:
+            print("run %d: %d frames, %.1f s: %s; %s" % (runs, frames, time.time() - t0, " ".join(cmd[1:]),
+                                                       "; ".join(log)), flush=True)
         err = p.stderr.decode("utf-8", "replace")
         bad = p.returncode != 0 or any(m in err for m in SANITIZER_MARKS)
         try:
