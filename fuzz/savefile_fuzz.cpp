@@ -1,4 +1,5 @@
-// Arbitrary bytes as savedata.sav, then 80 frames of the state machine
+// Arbitrary bytes as savedata.sav: loading leaves a record that loading again
+// does not change; then 80 frames of the state machine
 // (enough to start a game from the title) with buttons pressed: nothing may crash, hang or read out of bounds.
 #include <cstdint>
 #include <cstdio>
@@ -39,6 +40,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::fclose(f);
     std::memset(&GameProgress, 0, sizeof GameProgress);
     LoadGame();
+    // Whatever the file held, the record now holds only values the game
+    // writes: loading it again changes nothing, and the ship takes part.
+    static GameProgressRecord loaded;
+    loaded = GameProgress;
+    RepairLoadedRecord();
+    if (std::memcmp(&loaded, &GameProgress, sizeof loaded) != 0 || GameProgress.player.enabled != 1) std::abort();
     SaveDisabled = true;
     func_state = 10;
     SetInputOverride(true);
