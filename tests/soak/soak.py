@@ -59,7 +59,10 @@ def fresh_record():
 def hostile_save(rng, corpus):
     kind = rng.randrange(7)
     if kind == 0 and corpus:
-        return open(rng.choice(corpus), "rb").read()
+        try:
+            return open(rng.choice(corpus), "rb").read()
+        except OSError:  # a running fuzzer may have dropped it
+            pass
     if kind == 1:
         return bytes(rng.randrange(256) for _ in range(rng.choice([0, 1, 100, 3072, 4000])))
     if kind == 2:
@@ -140,8 +143,13 @@ def make_dir(rng, data, map_corpus, event_corpus, save_corpus, log):
             else:
                 continue
             dst = os.path.join(d, "data", "map", name)
+            try:
+                data_bytes = open(src, "rb").read()
+            except OSError:  # a running fuzzer may have dropped it
+                continue
             os.remove(dst)
-            shutil.copyfile(src, dst)
+            with open(dst, "wb") as f:
+                f.write(data_bytes)
             log.append("stage file %s <- %s" % (name, os.path.relpath(src, ROOT)))
     pick = rng.random()
     save = None
