@@ -98,23 +98,24 @@ LOOPER, SHOOTER, ZIGZAG, FAST = 180, 181, 182, 184
 # weavers turn 1.25 rad one way, then the other: start 36 degrees off the mean
 W_LEFT, W_DOWN, W_UP, W_RIGHT = 144, 54, 234, 324
 
-# --- the plains: one kind at a time, then from above, below and behind
+# --- the plains: one kind at a time, then from above and behind
 s.column(120, WEAVER, [200, 260], every=14, angle=W_LEFT, items=[-1, SHOT])
 s.spawn(330, SPAWNER, y=120, item=SHOT)
 s.column(560, WEAVER, [280, 330, 380], every=12, angle=W_LEFT, items=[SHOT, -1, -1])
 s.spawn(700, SPAWNER, y=300, item=MISSILE)
 s.from_above(900, WEAVER, [420, 500, 580], every=12, angle=W_DOWN, items=[-1, -1, -1])
 s.column(1080, DART, [150, 210, 270], every=14, items=[-1, -1, SHOT])
-s.from_below(1250, DIVER, [520], items=ARMOUR)                       # the first diver, alone
+s.spawn(1250, SHOOTER, y=260, item=ARMOUR)
 s.column(1350, WEAVER, [120, 170, 220], every=12, angle=W_LEFT, items=[-1, -1, -1])
 s.spawn(1480, SPAWNER, y=80, item=SHOT)
-s.from_below(1600, WEAVER, [380, 440, 500, 560], every=10, angle=W_UP, items=[-1, -1, -1, MISSILE])
+s.from_above(1600, WEAVER, [300, 370, 440, 510], every=10, angle=W_DOWN, items=[-1, -1, -1, MISSILE])
 s.column(1700, FIGHTER, [330, 360], every=20)                         # fighters from ahead first ...
 s.spawn(1820, SHOOTER, y=150, item=SHOT)
 s.from_above(1900, WEAVER, [360, 440, 520], every=10, angle=W_DOWN)
 s.from_behind(2000, FIGHTER, [48, 78], every=24, angle=4)              # ... then from behind, high
 s.column(2060, WEAVER, [260, 310, 360], every=12, angle=W_LEFT, items=[-1, -1, ARMOUR])
-s.from_below(2180, DIVER, [440, 560], every=24, items=[-1, SHOT])
+s.spawn(2180, LOOPER, y=110, item=SHOT)
+s.spawn(2210, LOOPER, y=300)
 s.spawn(2250, SPAWNER, y=250, item=SHOT)
 
 # --- the cave: from ahead and behind only, the roof guns matter
@@ -123,14 +124,14 @@ s.column(CAVE_F + 60, WEAVER, [180, 230, 280], every=12, angle=W_LEFT, items=[-1
 s.spawn(CAVE_F + 200, SHOOTER, y=170, item=MISSILE)
 s.spawn(CAVE_F + 230, SHOOTER, y=290)
 s.stream(CAVE_F + 380, DART, y=240, count=4, every=14, items=SHOT)
-s.spawn(CAVE_F + 520, LOOPER, y=200, item=ARMOUR)
-s.column(CAVE_F + 650, WEAVER, [160, 210, 260, 310], every=10, angle=W_LEFT, items=[-1, -1])
+s.spawn(CAVE_F + 520, SHOOTER, y=220, item=ARMOUR)
+s.column(CAVE_F + 650, WEAVER, [160, 205, 250, 295], every=10, angle=W_LEFT, items=[-1, -1])
 s.spawn(CAVE_F + 780, SPAWNER, y=220, item=SHOT)
 s.from_behind(CAVE_F + 900, WEAVER, [250, 290], every=14, angle=W_RIGHT + 20)
 s.spawn(CAVE_F + 1000, SHOOTER, y=150, item=SHOT)
 s.spawn(CAVE_F + 1030, SHOOTER, y=300, item=MISSILE)
 s.column(CAVE_F + 1150, FAST, [200, 270], every=30, items=[SHOT, -1])
-s.spawn(CAVE_F + 1300, LOOPER, y=270)
+s.spawn(CAVE_F + 1300, SHOOTER, y=270)
 s.stream(CAVE_F + 1420, DART, y=200, count=4, every=14, items=ARMOUR)
 
 # --- the fortress passage: streams along the narrowing way, few shots
@@ -141,23 +142,22 @@ s.spawn(FORT_F + 360, SHOOTER, y=220, item=MISSILE)
 s.spawn(FORT_F + 480, SPAWNER, y=230, item=SHOT)
 s.from_behind(FORT_F + 640, FIGHTER, [250], angle=0)
 s.stream(FORT_F + 700, DART, y=210, count=4, every=14, items=ARMOUR)
-s.spawn(FORT_F + 860, LOOPER, y=230, item=SHOT)
-s.column(FORT_F + 1000, WEAVER, [210, 250, 290], every=12, angle=W_LEFT, items=[-1, -1, MISSILE])
+s.stream(FORT_F + 860, FAST, y=230, count=2, every=30, items=SHOT)
+s.column(FORT_F + 1000, WEAVER, [190, 230, 270], every=12, angle=W_LEFT, items=[-1, -1, MISSILE])
 s.spawn(FORT_F + 1150, SHOOTER, y=200)
 s.stream(FORT_F + 1300, FAST, y=230, count=2, every=30, items=SHOT)
 s.spawn(FORT_F + 1450, SPAWNER, y=240, item=ARMOUR)
 
-# --- out into open sky at speed 2: the first peak, from every side
-SKY_F = at(SKY - 20)
+# --- out into open sky at speed 2: the first peak, from every side; with
+# no floor below, fliers rise out of the open sky beneath the ship
+SKY_F = at(SKY - 6)
 s.from_above(SKY_F + 0, WEAVER, [400, 470, 540, 610], every=8, angle=W_DOWN, items=[-1, -1, -1, SHOT])
-s.from_below(SKY_F + 90, WEAVER, [400, 470, 540, 610], every=8, angle=W_UP, items=[-1, -1, -1, -1])
-s.from_behind(SKY_F + 180, FIGHTER, [60, 90, 120], every=18, angle=6)
-s.vee(SKY_F + 260, WEAVER, 230, count=5, angle=W_LEFT, items=[MISSILE])
-s.from_below(SKY_F + 380, DIVER, [440, 540, 620], every=20, items=[-1, SHOT, -1])
-s.from_above(SKY_F + 480, WEAVER, [360, 430, 500, 570], every=8, angle=W_DOWN, items=[-1, ARMOUR])
-s.column(SKY_F + 560, GUNSHIP, [200], items=SHOT)                    # a big slow gunship
-s.from_behind(SKY_F + 640, WEAVER, [400, 430, 400], every=12, angle=W_RIGHT, items=[-1, -1, -1])
-s.spawn(SKY_F + 720, SPAWNER, y=100, item=SHOT)
+s.from_below(SKY_F + 70, WEAVER, [400, 470, 540, 610], every=8, angle=W_UP, items=[-1, -1, -1, -1])
+s.from_behind(SKY_F + 150, FIGHTER, [60, 90, 120], every=18, angle=6)
+s.vee(SKY_F + 220, WEAVER, 230, count=5, angle=W_LEFT, items=[MISSILE])
+s.from_below(SKY_F + 300, DIVER, [440, 540, 620], every=20, items=[-1, SHOT, -1])
+s.from_above(SKY_F + 400, WEAVER, [360, 430, 500, 570], every=8, angle=W_DOWN, items=[-1, ARMOUR])
+s.from_behind(SKY_F + 480, WEAVER, [400, 430, 400], every=12, angle=W_RIGHT, items=[-1, -1, -1])
 
 # --- the mid-boss in open sky, with small flocks around it
 MID_F = at(SKY + 26)
@@ -171,9 +171,11 @@ s.from_below(MID_F + 1300, DIVER, [560], items=SHOT)
 # --- the sky after it: carriers and gunners between the rocks
 AFTER_F = MID_F + 1500
 s.column(AFTER_F, WEAVER, [140, 190, 240], every=12, angle=W_LEFT, items=[-1, -1, -1])
+s.spawn(AFTER_F + 60, GUNSHIP, y=300, item=SHOT)                        # a big slow gunship
 s.spawn(AFTER_F + 150, CARRIER, y=230, item=BOMB)
 s.from_above(AFTER_F + 300, WEAVER, [420, 480, 540], every=10, angle=W_DOWN)
 s.spawn(AFTER_F + 420, RINGER, y=120, item=MISSILE, speed=10)
+s.from_below(AFTER_F + 460, ZIGZAG, [560], items=SHOT)                # it climbs across in steps
 s.from_below(AFTER_F + 540, WEAVER, [420, 480, 540], every=10, angle=W_UP, items=[-1, -1, -1])
 s.spawn(AFTER_F + 660, SPAWNER, y=330, item=SHOT)
 s.from_behind(AFTER_F + 780, FIGHTER, [40, 70, 100], every=16, angle=6)
@@ -181,19 +183,19 @@ s.column(AFTER_F + 880, SHOOTER, [150, 310], every=30, items=[ARMOUR, SHOT])
 
 # --- over the land again at speed 2: the hardest stretch
 LAND_F = at(LAND + 3)
-s.from_below(LAND_F, ZIGZAG, [560], items=SHOT)                       # it climbs across in steps
+s.column(LAND_F, FAST, [150, 300], every=24, items=[-1, SHOT])
 s.column(LAND_F + 120, WEAVER, [100, 150, 200, 250], every=10, angle=W_LEFT, items=[-1, -1, -1, MISSILE])
 s.from_above(LAND_F + 260, WEAVER, [380, 440, 500, 560], every=8, angle=W_DOWN, items=[-1, -1])
 s.spawn(LAND_F + 360, GUNSHIP, y=120, item=ARMOUR)
 s.from_behind(LAND_F + 460, WEAVER, [60, 90, 60], every=12, angle=W_RIGHT + 20, items=[-1, -1, SHOT])
 s.spawn(LAND_F + 560, CARRIER, y=150, item=MISSILE)
-s.from_below(LAND_F + 660, DIVER, [420, 520, 600], every=18, items=[-1, SHOT, -1])
+s.column(LAND_F + 660, FAST, [100, 330], every=24, items=[-1, SHOT])
 s.vee(LAND_F + 780, WEAVER, 200, count=5, angle=W_LEFT, items=[ARMOUR])
 s.spawn(LAND_F + 900, RINGER, y=110, item=SHOT, speed=10)
 s.from_above(LAND_F + 1000, WEAVER, [300, 360, 420, 480, 540], every=8, angle=W_DOWN, items=[-1, -1, MISSILE])
 s.spawn(LAND_F + 1100, LOOPER, y=300, item=SHOT)
 s.spawn(LAND_F + 1130, LOOPER, y=120)
-s.from_below(LAND_F + 1240, ZIGZAG, [520], items=ARMOUR)
+s.column(LAND_F + 1240, SHOOTER, [140, 300], every=30, items=[-1, ARMOUR])
 s.stream(LAND_F + 1340, DART, y=160, count=4, every=12, items=None)
 s.from_behind(LAND_F + 1440, FIGHTER, [420, 400, 380], every=16, angle=354)
 s.spawn(LAND_F + 1520, GUNSHIP, y=160, item=MISSILE)
@@ -203,40 +205,45 @@ s.from_above(LAND_F + 1640, WEAVER, [360, 420, 480, 540], every=8, angle=W_DOWN,
 CALM_F = at(SHORE - 33)
 s.column(CALM_F, WEAVER, [140, 200, 260, 320], every=12, angle=W_LEFT, items=[SHOT, -1, BOMB, -1])
 s.spawn(CALM_F + 200, SPAWNER, y=160, item=SCORE)
-s.from_below(CALM_F + 380, WEAVER, [460, 520], every=12, angle=W_UP, items=None)
+s.from_above(CALM_F + 380, WEAVER, [460, 520], every=12, angle=W_DOWN)
 s.spawn(CALM_F + 520, SHOOTER, y=260, item=ARMOUR)
 s.spawn(CALM_F + 660, SPAWNER, y=300, item=SHOT)
 
 # ---------------------------------------------------------------- the flocks
 # Between the set waves small flocks keep the sky busy: each stretch sends
 # one every `every` frames, the patterns taken in turn from its list.
-def flock(kind, f, k):
-    hi, lo = 90 + 30 * (k % 3), 290 + 30 * (k % 3)
+def flock(kind, f, k, room):
+    """One small flock of a kind, the k-th of its stretch, kept inside the
+    open rows `room` (top and bottom y of the fliers' top-left corners)."""
+    top, bottom = room
+    hi, lo = top + 20 * (k % 3), bottom - 20 * (k % 3)
     if kind == 'ahead':
-        s.column(f, WEAVER, [hi + 40, hi + 90] if k % 2 else [lo - 40, lo + 10], every=12, angle=W_LEFT)
+        s.column(f, WEAVER, [hi, hi + 50] if k % 2 else [lo - 50, lo], every=12, angle=W_LEFT)
     elif kind == 'above':
         s.from_above(f, WEAVER, [560 - 40 * (k % 4) - 60 * i for i in range(3)], every=10, angle=W_DOWN)
     elif kind == 'below':
         s.from_below(f, WEAVER, [560 - 40 * (k % 4) - 60 * i for i in range(3)], every=10, angle=W_UP)
     elif kind == 'darts':
-        s.stream(f, DART, y=hi + 60 if k % 2 else lo - 40, count=3, every=14)
+        s.stream(f, DART, y=hi + 20 if k % 2 else lo - 20, count=3, every=14)
     elif kind == 'line':
         s.spawn(f, SPAWNER, y=hi if k % 2 else lo)
     elif kind == 'shooter':
-        s.spawn(f, SHOOTER, y=hi + 50 if k % 2 else lo - 20)
+        s.spawn(f, SHOOTER, y=hi + 30 if k % 2 else lo - 30)
 
 
-def swarm(f0, f1, every, kinds):
+def swarm(f0, f1, every, kinds, room=(90, 270)):
     for k, f in enumerate(range(f0, f1, every)):
-        flock(kinds[k % len(kinds)], f, k)
+        flock(kinds[k % len(kinds)], f, k, room)
 
 
-swarm(420, CAVE_F - 100, 280, ['ahead', 'above', 'darts', 'below'])
-swarm(CAVE_F + 130, FORT_F - 60, 230, ['ahead', 'darts', 'shooter'])
-swarm(FORT_F + 120, SKY_F - 80, 240, ['darts', 'ahead', 'line'])
-swarm(MID_F + 160, AFTER_F, 260, ['above', 'below', 'line'])
-swarm(AFTER_F + 80, LAND_F - 40, 240, ['below', 'ahead', 'above'])
-swarm(LAND_F + 60, CALM_F - 100, 210, ['ahead', 'below', 'above', 'darts'])
+OPEN_SKY, CAVE_ROOM, PASSAGE = (80, 370), (150, 300), (180, 270)
+swarm(420, CAVE_F - 100, 280, ['ahead', 'above', 'darts', 'line'])
+swarm(CAVE_F + 130, FORT_F - 60, 230, ['ahead', 'darts', 'shooter'], CAVE_ROOM)
+swarm(FORT_F + 120, SKY_F - 80, 240, ['darts', 'ahead', 'line'], PASSAGE)
+swarm(MID_F + 160, AFTER_F, 260, ['above', 'below', 'line'], OPEN_SKY)
+swarm(AFTER_F + 80, at(LAND - 24), 240, ['below', 'ahead', 'above'], OPEN_SKY)
+swarm(at(LAND - 24) + 120, LAND_F - 40, 240, ['ahead', 'above'])
+swarm(LAND_F + 60, CALM_F - 100, 210, ['ahead', 'above', 'darts', 'line'])
 swarm(CALM_F + 100, CALM_F + 700, 300, ['ahead'])
 
 s.boss(CALM_F + 1000)
