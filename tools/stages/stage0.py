@@ -10,9 +10,9 @@ fortress passage, out at speed into open sky where the spinning gun
 (the mid-boss) waits, back over the land at speed, then boss 1 (the
 bouncing battleship) in open sky where the scroll ends.  Waves from
 ahead, above, below and behind that overlap but never crowd; turrets and
-walkers on the ground and under the roofs.  About three and a half
-minutes before the boss; enough shot, missile and armour items to reach
-the middle weapon levels.""")
+walkers on the ground and under the roofs.  About three minutes and
+twenty seconds before the boss; enough shot, missile and armour items
+to reach the middle weapon levels.""")
 
 # ---------------------------------------------------------------- terrain
 CAVE, FORT, SKY, LAND, SHORE = 92, 142, 198, 318, 440   # where each stretch begins
@@ -64,7 +64,7 @@ def spot(ch, near):
 # walkers; the fortress batteries above and below the passage; long guns and
 # walkers on the land again. (A, M aimed turrets; I, U walkers firing
 # straight up / down; H walker firing ahead; G long gun; B, N burst when hurt;
-# J spray gun; C random spray.)
+# J spray gun.)
 for ch, col in [('A', 30), ('A', 58), ('I', 66), ('G', 84),
                 ('M', 98), ('A', 102), ('U', 110), ('M', 118), ('H', 124), ('M', 133),
                 ('M', 146), ('A', 150), ('B', 156), ('M', 160), ('N', 168), ('A', 172), ('M', 180),
@@ -101,7 +101,7 @@ W_LEFT, W_DOWN, W_UP, W_RIGHT = 144, 54, 234, 324
 # --- the plains: one kind at a time, then from above and behind
 s.column(120, WEAVER, [200, 260], every=14, angle=W_LEFT, items=[-1, SHOT])
 s.spawn(330, SPAWNER, y=120, item=SHOT)
-s.column(560, WEAVER, [280, 330, 380], every=12, angle=W_LEFT, items=[SHOT, -1, -1])
+s.column(560, WEAVER, [220, 265, 310], every=12, angle=W_LEFT, items=[SHOT, -1, -1])
 s.spawn(700, SPAWNER, y=300, item=MISSILE)
 s.from_above(900, WEAVER, [420, 500, 580], every=12, angle=W_DOWN, items=[-1, -1, -1])
 s.column(1080, DART, [150, 210, 270], every=14, items=[-1, -1, SHOT])
@@ -109,11 +109,11 @@ s.spawn(1250, SHOOTER, y=260, item=ARMOUR)
 s.column(1350, WEAVER, [120, 170, 220], every=12, angle=W_LEFT, items=[-1, -1, -1])
 s.spawn(1480, SPAWNER, y=80, item=SHOT)
 s.from_above(1600, WEAVER, [300, 370, 440, 510], every=10, angle=W_DOWN, items=[-1, -1, -1, MISSILE])
-s.column(1700, FIGHTER, [330, 360], every=20)                         # fighters from ahead first ...
+s.column(1700, FIGHTER, [250, 290], every=20)                         # fighters from ahead first ...
 s.spawn(1820, SHOOTER, y=150, item=SHOT)
 s.from_above(1900, WEAVER, [360, 440, 520], every=10, angle=W_DOWN)
 s.from_behind(2000, FIGHTER, [48, 78], every=24, angle=4)              # ... then from behind, high
-s.column(2060, WEAVER, [260, 310, 360], every=12, angle=W_LEFT, items=[-1, -1, ARMOUR])
+s.column(2060, WEAVER, [200, 245, 290], every=12, angle=W_LEFT, items=[-1, -1, ARMOUR])
 s.spawn(2180, LOOPER, y=110, item=SHOT)
 s.spawn(2210, LOOPER, y=300)
 s.spawn(2250, SPAWNER, y=250, item=SHOT)
@@ -147,6 +147,9 @@ s.column(FORT_F + 1000, WEAVER, [190, 230, 270], every=12, angle=W_LEFT, items=[
 s.spawn(FORT_F + 1150, SHOOTER, y=200)
 s.stream(FORT_F + 1300, FAST, y=230, count=2, every=30, items=SHOT)
 s.spawn(FORT_F + 1450, SPAWNER, y=240, item=ARMOUR)
+s.column(FORT_F + 1600, SHOOTER, [190, 250], every=30, items=[-1, SHOT])
+s.stream(FORT_F + 1760, DART, y=220, count=5, every=14)
+s.column(FORT_F + 1900, WEAVER, [190, 230, 270], every=12, angle=W_LEFT)
 
 # --- out into open sky at speed 2: the first peak, from every side; with
 # no floor below, fliers rise out of the open sky beneath the ship
@@ -189,7 +192,7 @@ s.from_above(LAND_F + 260, WEAVER, [380, 440, 500, 560], every=8, angle=W_DOWN, 
 s.spawn(LAND_F + 360, GUNSHIP, y=120, item=ARMOUR)
 s.from_behind(LAND_F + 460, WEAVER, [60, 90, 60], every=12, angle=W_RIGHT + 20, items=[-1, -1, SHOT])
 s.spawn(LAND_F + 560, CARRIER, y=150, item=MISSILE)
-s.column(LAND_F + 660, FAST, [100, 330], every=24, items=[-1, SHOT])
+s.column(LAND_F + 660, FAST, [100, 290], every=24, items=[-1, SHOT])
 s.vee(LAND_F + 780, WEAVER, 200, count=5, angle=W_LEFT, items=[ARMOUR])
 s.spawn(LAND_F + 900, RINGER, y=110, item=SHOT, speed=10)
 s.from_above(LAND_F + 1000, WEAVER, [300, 360, 420, 480, 540], every=8, angle=W_DOWN, items=[-1, -1, MISSILE])
@@ -239,7 +242,7 @@ def swarm(f0, f1, every, kinds, room=(90, 270)):
 OPEN_SKY, CAVE_ROOM, PASSAGE = (80, 370), (150, 300), (180, 270)
 swarm(420, CAVE_F - 100, 280, ['ahead', 'above', 'darts', 'line'])
 swarm(CAVE_F + 130, FORT_F - 60, 150, ['ahead', 'darts', 'shooter', 'ahead'], CAVE_ROOM)
-swarm(FORT_F + 120, SKY_F - 80, 150, ['darts', 'ahead', 'line', 'ahead'], PASSAGE)
+swarm(FORT_F + 120, SKY_F - 80, 130, ['darts', 'ahead', 'line', 'ahead'], PASSAGE)
 swarm(MID_F + 160, AFTER_F, 260, ['above', 'below', 'line'], OPEN_SKY)
 swarm(AFTER_F + 80, at(LAND - 24), 240, ['below', 'ahead', 'above'], OPEN_SKY)
 swarm(at(LAND - 24) + 120, LAND_F - 40, 170, ['ahead', 'above', 'darts'])
