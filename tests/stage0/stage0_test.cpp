@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -63,7 +65,8 @@ std::string FreshDir() {
 
 // The scroll ends once, in open sky: `!` and `5` share a column, and the
 // columns in view when the view settles, and those scanned beyond them, are
-// empty, so the boss fights over clear air. No other scroll command appears.
+// empty, so the boss fights over clear air. Besides, only speed changes
+// (`+`, `-`) appear: the view never turns or jumps.
 TEST(Stage0Map, ScrollEndsOnceInOpenSky) {
     LoadMap();
     int width = MapWidth();
@@ -76,8 +79,8 @@ TEST(Stage0Map, ScrollEndsOnceInOpenSky) {
                 stop_col = c;
             }
             if (ch == '5') stops++;
-            EXPECT_TRUE(ch == ' ' || ch == '!' || ch == '5' || IsTile(ch) || IsFloorEnemy(ch) ||
-                        IsCeilingEnemy(ch))
+            EXPECT_TRUE(ch == ' ' || ch == '!' || ch == '5' || ch == '+' || ch == '-' || IsTile(ch) ||
+                        IsFloorEnemy(ch) || IsCeilingEnemy(ch))
                 << "cell " << r << "," << c << " holds '" << ch << "'";
         }
     ASSERT_EQ(halts, 1);
@@ -149,9 +152,8 @@ TEST(Stage0Events, EveryRecordIsCompleteAndInFrameOrder) {
         if (e.code < 10000) {
             EXPECT_GE(e.type, 0) << "record " << i;
             EXPECT_LT(e.type, 206) << "record " << i;
-            // Fliers enter from the right edge or from below, inside the screen's height.
-            EXPECT_TRUE(e.x == 640 || e.y == 480) << "record " << i;
-            EXPECT_GE(e.y, 40) << "record " << i;
+            // Fliers enter from beyond an edge: ahead, above, below or behind.
+            EXPECT_TRUE(e.x >= 640 || e.x < 0 || e.y >= 480 || e.y < 0) << "record " << i;
         }
     }
     EXPECT_EQ(StageEvent[records].active, 0);
@@ -159,7 +161,7 @@ TEST(Stage0Events, EveryRecordIsCompleteAndInFrameOrder) {
     EXPECT_EQ(StageEvent[0].code, CODE_STAGE_THEME);
 }
 
-// The boss warning comes after about three minutes with the boss theme in the
+// The boss warning comes after three to four minutes with the boss theme in the
 // same frame; one mid-boss comes before it; nothing spawns after the warning.
 TEST(Stage0Events, OneMidBossThenBossOneWithItsTheme) {
     int records = LoadEvents();
@@ -177,8 +179,8 @@ TEST(Stage0Events, OneMidBossThenBossOneWithItsTheme) {
         }
     }
     EXPECT_EQ(warnings, 1);
-    EXPECT_GE(warning, 9600);
-    EXPECT_LE(warning, 11400);
+    EXPECT_GE(warning, 10800);
+    EXPECT_LE(warning, 14400);
     EXPECT_EQ(theme, warning);
     EXPECT_EQ(mid_bosses, 1);
     EXPECT_LT(last_spawn, warning - 300);
@@ -197,20 +199,66 @@ TEST(Stage0Events, ItemsReachTheMiddleWeaponLevels) {
     EXPECT_GE(kinds[3], 1);
 }
 
+// One run of the invincible pilot through the stage, recorded and traced,
+// shared by the tests below (it takes a while).
+struct PilotRun {
+    std::string dir, json, trace;
+};
+
+const PilotRun& Pilot() {
+    static PilotRun run;
+    if (run.dir.empty()) {
+        run.dir = FreshDir();
+        std::string err;
+        const int status = RunGame(run.dir, {"--headless", "--stage", "0", "--autopilot", "--invincible", "--seed",
+                                             "11", "--frames", "18000", "--record", "run.rec", "--state-json",
+                                             "run.json", "--trace", "run.csv"},
+                                   &err);
+        EXPECT_EQ(status, 0) << err;
+        run.json = ReadFile(run.dir + "/run.json");
+        run.trace = ReadFile(run.dir + "/run.csv");
+    }
+    return run;
+}
+
+// The longest stretch of play frames before the boss warning with no enemy
+// on screen, from a trace (columns frame, func_state, event_frame,
+// enemies_on_screen, ..., boss_warning last); -1 when the warning never came.
+int LongestWithoutAnEnemy(const std::string& csv) {
+    std::istringstream in(csv);
+    std::string line;
+    std::getline(in, line);  // header
+    int longest = 0, run = 0;
+    while (std::getline(in, line)) {
+        int frame = 0, state = 0, event_frame = 0, on_screen = 0;
+        if (std::sscanf(line.c_str(), "%d,%d,%d,%d", &frame, &state, &event_frame, &on_screen) != 4) continue;
+        if (state != 200) continue;
+        if (line.substr(line.rfind(',') + 1) == "1") return longest;  // the warning
+        run = on_screen == 0 ? run + 1 : 0;
+        longest = std::max(longest, run);
+    }
+    return -1;
+}
+
 TEST(Stage0Runs, AutopilotClearsTheStageAndItsRecordingReplays) {
-    std::string dir = FreshDir();
-    std::string err;
-    ASSERT_EQ(RunGame(dir, {"--headless", "--stage", "0", "--autopilot", "--invincible", "--seed",
-                            "11", "--frames", "18000", "--record", "run.rec", "--state-json",
-                            "run.json"}, &err), 0) << err;
-    std::string json = ReadFile(dir + "/run.json");
-    EXPECT_EQ(StageZeroCleared(json), "1") << json.substr(0, 300);
+    const PilotRun& run = Pilot();
+    EXPECT_EQ(StageZeroCleared(run.json), "1") << run.json.substr(0, 300);
 
     std::string play = FreshDir();
-    WriteFile(play + "/run.rec", ReadFile(dir + "/run.rec"));
+    std::string err;
+    WriteFile(play + "/run.rec", ReadFile(run.dir + "/run.rec"));
     ASSERT_EQ(RunGame(play, {"--headless", "--stage", "0", "--invincible", "--input", "run.rec",
                              "--state-json", "run.json"}, &err), 0) << err;
-    EXPECT_EQ(ReadFile(play + "/run.json"), json);
+    EXPECT_EQ(ReadFile(play + "/run.json"), run.json);
+}
+
+// Something is always on screen: from the start to the boss warning the
+// pilot, shooting all the way, never flies more than 5 s without an enemy
+// in view.
+TEST(Stage0Runs, NeverFiveSecondsWithoutAnEnemyBeforeTheWarning) {
+    const int longest = LongestWithoutAnEnemy(Pilot().trace);
+    ASSERT_GE(longest, 0) << "no boss warning in the trace";
+    EXPECT_LE(longest, 5 * 60);
 }
 
 // A whole unattended game from the title: the pilot, not invincible, clears
