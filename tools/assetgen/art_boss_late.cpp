@@ -15,9 +15,13 @@ const Rgb WINDOW = Hex(0xffe08a);
 // ---- Bosses 10 and 11: the rushing warships ------------------------------------------------
 // A heavy cruiser: bow gun (the target), armoured hull, superstructure, two
 // ventral fins and a tail spike; the main turret (part 1) on top and the
-// engine cluster with its glowing thrust rings (part 2) at the stern.
+// engine cluster with its glowing thrust rings (part 2) at the stern. The
+// second warship (boss 11) is a missile cruiser on the same hull: dazzle
+// paint, launch cells along the deck, a tall bridge with a window band, a
+// twin bow gun, chevrons on the belt, a triple main turret.
 void Warship(cairo_t* cr, const PieceArgs& a) {
     const Palette& p = a.p;
+    bool two = a.boss == 11;
     // tail spike and ventral fins behind the hull
     Polygon(cr, {260, 110, 356, 115, 366, 118, 356, 122, 260, 126});
     ArmourFill(cr, p.armour, 260, 110, 106, 16, 0, false);
@@ -35,6 +39,7 @@ void Warship(cairo_t* cr, const PieceArgs& a) {
     cairo_save(cr);
     hull();
     cairo_clip(cr);
+    if (two) Dazzle(cr, 0, 48, 280, 122, 18, Darker(p.hull, 0.45), 0.5);
     Band(cr, 0, 132, 367, 5, p.accent);
     cairo_rectangle(cr, 0, 140, 367, 40);
     SetColour(cr, pal::BLACK, 0.18);
@@ -43,19 +48,39 @@ void Warship(cairo_t* cr, const PieceArgs& a) {
     // the armour over the hull: the prow block, the main belt, the stern cap
     Polygon(cr, {44, 62, 80, 52, 80, 164, 44, 160});
     ArmourFill(cr, p.armour, 44, 51, 36, 114, 26, true, false);
+    if (two) Chevrons(cr, 48, 96, 28, 26, 2, -1, p.accent);
     Polygon(cr, {86, 66, 250, 62, 250, 160, 86, 164});
-    ArmourFill(cr, Lighter(p.armour, 0.05), 85, 61, 165, 104, 28, true);
-    Ports(cr, 96, 240, 78, 9, 1.6, WINDOW);
-    Hazard(cr, 96, 150, 146, 6);
+    ArmourFill(cr, Lighter(p.armour, 0.05), 85, 61, 165, 104, two ? 34 : 28, true, !two);
+    if (two) {
+        for (int row = 0; row < 2; row++) LaunchCells(cr, 100, 236, 76 + row * 10, 12, 2.8, p.core);
+        Chevrons(cr, 100, 146, 140, 12, 10, -1, p.accent, 0.8);
+        Roundel(cr, 226, 118, 10, p.accent, Darker(p.hull, 0.2));
+    } else {
+        Ports(cr, 96, 240, 78, 9, 1.6, WINDOW);
+        Hazard(cr, 96, 150, 146, 6);
+    }
     Polygon(cr, {253, 96, 275, 102, 275, 148, 253, 149});
     ArmourFill(cr, p.armour, 253, 94, 22, 55, 0, false);
     // the superstructure on the deck
-    Polygon(cr, {104, 54, 112, 30, 176, 28, 180, 54});
-    ArmourFill(cr, p.armour, 104, 28, 76, 26, 20, true);
-    Ports(cr, 118, 168, 40, 8, 1.6, WINDOW);
-    Mast(cr, 150, 2, 30, p.armour);
+    if (two) {
+        Polygon(cr, {104, 54, 116, 22, 128, 14, 170, 14, 180, 54});
+        ArmourFill(cr, p.armour, 104, 14, 76, 40, 0, false);
+        WindowBand(cr, 118, 22, 52, 10, p.core, 5);
+        Grille(cr, 130, 38, 40, 10, 8, p.armour);
+        Dish(cr, 160, 6, 7, p.armour);
+        Mast(cr, 124, 0, 16, p.armour);
+    } else {
+        Polygon(cr, {104, 54, 112, 30, 176, 28, 180, 54});
+        ArmourFill(cr, p.armour, 104, 28, 76, 26, 20, true);
+        Ports(cr, 118, 168, 40, 8, 1.6, WINDOW);
+        Mast(cr, 150, 2, 30, p.armour);
+    }
     // the bow gun
-    Barrel(cr, 2, 110, M_PI, 20, 4.5);
+    if (two) {
+        Barrel(cr, 4, 100, M_PI, 20, 2.8, false);
+        Barrel(cr, 4, 120, M_PI, 20, 2.8, false);
+    }
+    Barrel(cr, 2, 110, M_PI, 20, two ? 3.2 : 4.5);
     RoundRect(cr, 10, 87, 31, 46, 9);
     ArmourFill(cr, Darker(p.armour, 0.1), 10, 87, 31, 46, 0, false);
     CoreBox(cr, 12, 89, 27, 42, p.core);
@@ -64,12 +89,30 @@ void Warship(cairo_t* cr, const PieceArgs& a) {
 // Part 1 (140 x 76 at 185, -26): the main turret, twin barrels forward.
 void WarshipTurret(cairo_t* cr, const PieceArgs& a) {
     const Palette& p = a.p;
-    Barrel(cr, 2, 30, M_PI, 50, 4);
-    Barrel(cr, 2, 46, M_PI, 50, 4);
+    bool two = a.boss == 11;  // three barrels in sleeves, a rangefinder
+    if (two) {
+        for (double y : {26.0, 38.0, 50.0}) Barrel(cr, 2, y, M_PI, 50, 3);
+        for (double y : {26.0, 38.0, 50.0}) Cylinder(cr, 14, y - 4.5, 14, 9, p.armour);
+    } else {
+        Barrel(cr, 2, 30, M_PI, 50, 4);
+        Barrel(cr, 2, 46, M_PI, 50, 4);
+    }
     Polygon(cr, {10, 66, 20, 18, 44, 8, 120, 8, 136, 30, 136, 70});
-    ArmourFill(cr, p.hull, 10, 8, 126, 62, 26, true);
+    ArmourFill(cr, p.hull, 10, 8, 126, 62, two ? 0 : 26, true);
+    if (two) {
+        cairo_save(cr);
+        Polygon(cr, {10, 66, 20, 18, 44, 8, 120, 8, 136, 30, 136, 70});
+        cairo_clip(cr);
+        Dazzle(cr, 10, 8, 126, 62, 12, Darker(p.hull, 0.45), 0.5);
+        cairo_restore(cr);
+    }
     CoreBox(cr, 11, 20, 92, 46, p.core);
-    Dish(cr, 120, 14, 6, p.armour);
+    if (two) {
+        Cylinder(cr, 92, 4, 40, 7, p.armour);
+        Lamp(cr, 128, 7.5, 1.8, p.core);
+        Chevrons(cr, 108, 40, 24, 16, 2, -1, p.accent);
+    } else
+        Dish(cr, 120, 14, 6, p.armour);
 }
 
 // Part 2 (122 x 150 at 276, 41): the engine cluster, three thrust rings.
@@ -82,6 +125,12 @@ void WarshipEngines(cairo_t* cr, const PieceArgs& a) {
         const double* r = rings[i];
         RoundRect(cr, r[0] - 3, r[1] - 3, r[2] + 6, r[3] + 6, r[2] * 0.45);
         ArmourFill(cr, Darker(p.hull, 0.05 * i), r[0] - 3, r[1] - 3, r[2] + 6, r[3] + 6, 0, false);
+        if (a.boss == 11) {  // cooling fins on each ring, a stripe of the accent
+            Spikes(cr, r[0] + r[2] + 3, r[1] + r[3] * 0.2, r[0] + r[2] + 3, r[1] + r[3] * 0.8, 3, 6, p.armour);
+            cairo_rectangle(cr, r[0], r[1] - 2, r[2], 3);
+            SetColour(cr, p.accent, 0.9);
+            cairo_fill(cr);
+        }
     }
     Targets(cr, a.boxes, p);
 }
