@@ -172,27 +172,43 @@ void CruiserArm(cairo_t* cr, const PieceArgs& a) {
 
 // ---- Bosses 13 and 14: the drifting gun core ---------------------------------------------
 // A round core with its muzzle on the left; four armour shells (parts 1-4)
-// close around it, their glowing seams the targets.
+// close around it, their glowing seams the targets. The second core (boss
+// 14) has a three-barrelled muzzle, a turbine of eight blades, a grille at
+// the back and ribbed, spiked shells.
 void GunCore(cairo_t* cr, const PieceArgs& a) {
     const Palette& p = a.p;
-    Barrel(cr, 3, 45, M_PI, 20, 5);
+    bool two = a.boss == 14;
+    if (two) {
+        Barrel(cr, 4, 38, M_PI, 20, 2.6, false);
+        Barrel(cr, 4, 52, M_PI, 20, 2.6, false);
+    }
+    Barrel(cr, 3, 45, M_PI, 20, two ? 3.4 : 5);
     RoundRect(cr, 4, 32, 14, 26, 4);
     ArmourFill(cr, p.armour, 4, 32, 14, 26, 0, false);
     CoreBox(cr, 5, 33, 11, 24, p.core);
     RoundRect(cr, 80, 24, 20, 35, 6);
     ArmourFill(cr, p.armour, 80, 24, 20, 35, 0, false);
-    Louvres(cr, 84, 29, 12, 25, 4, p.armour);
+    if (two) Grille(cr, 84, 28, 12, 27, 3, p.accent);
+    else Louvres(cr, 84, 29, 12, 25, 4, p.armour);
     cairo_arc(cr, 52, 40, 33, 0, 2 * M_PI);
     ArmourFill(cr, p.hull, 19, 7, 66, 66, 0, false);
-    for (int k = 0; k < 6; k++) {
-        double t = k * M_PI / 3 + M_PI / 6;
+    int blades = two ? 8 : 6;
+    for (int k = 0; k < blades; k++) {
+        double t = k * 2 * M_PI / blades + M_PI / blades;
         cairo_new_path(cr);
-        cairo_arc(cr, 52, 40, 29, t - 0.42, t + 0.42);
-        cairo_arc_negative(cr, 52, 40, 18, t + 0.42, t - 0.42);
+        if (two) {  // swept turbine blades
+            cairo_arc(cr, 52, 40, 30, t - 0.12, t + 0.3);
+            cairo_arc_negative(cr, 52, 40, 17, t + 0.05, t - 0.35);
+        } else {
+            cairo_arc(cr, 52, 40, 29, t - 0.42, t + 0.42);
+            cairo_arc_negative(cr, 52, 40, 18, t + 0.42, t - 0.42);
+        }
         cairo_close_path(cr);
-        ArmourFill(cr, p.armour, 23, 11, 58, 58, 0, false);
+        ArmourFill(cr, two && k % 2 ? p.accent : p.armour, 23, 11, 58, 58, 0, false);
     }
     Core(cr, 52, 40, 13, p.core);
+    if (two)
+        for (int k = 0; k < 4; k++) Lamp(cr, 52 + 31 * std::cos(k * M_PI / 2 + M_PI / 4), 40 + 31 * std::sin(k * M_PI / 2 + M_PI / 4), 1.6, p.engine);
 }
 
 // An armour shell over a part's boxes: the convex outline of the boxes
@@ -245,13 +261,35 @@ void CoreShell(cairo_t* cr, const PieceArgs& a) {
     double r = 0;
     for (const Pt& q : hull) r += std::hypot(q.x - cx, q.y - cy);
     r /= std::max<size_t>(1, hull.size());
-    for (double rr : {r - 6, r + 6}) {
-        cairo_arc(cr, cx, cy, rr, 0, 2 * M_PI);
-        SetColour(cr, p.accent, 0.75);
-        cairo_set_line_width(cr, 2.5);
+    if (a.boss == 14) {
+        // ribs radiating from the core, dark between them
+        for (int k = 0; k < 48; k++) {
+            double t = k * M_PI / 24;
+            cairo_move_to(cr, cx + std::cos(t) * (r - 30), cy + std::sin(t) * (r - 30));
+            cairo_line_to(cr, cx + std::cos(t) * (r + 40), cy + std::sin(t) * (r + 40));
+        }
+        SetColour(cr, Darker(p.hull, 0.5), 0.7);
+        cairo_set_line_width(cr, 2);
         cairo_stroke(cr);
-    }
+        cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
+        SetColour(cr, p.accent, 0.85);
+        cairo_set_line_width(cr, 5);
+        cairo_stroke(cr);
+    } else
+        for (double rr : {r - 6, r + 6}) {
+            cairo_arc(cr, cx, cy, rr, 0, 2 * M_PI);
+            SetColour(cr, p.accent, 0.75);
+            cairo_set_line_width(cr, 2.5);
+            cairo_stroke(cr);
+        }
     cairo_restore(cr);
+    if (a.boss == 14) {
+        // studs along the outer edge of the shell
+        for (const Pt& q : hull) {
+            double d = std::hypot(q.x - cx, q.y - cy);
+            if (d > r + 4) Lamp(cr, cx + (q.x - cx) * (d - 7) / d, cy + (q.y - cy) * (d - 7) / d, 1.5, p.engine);
+        }
+    }
     for (const Box& b : a.boxes) {
         RoundRect(cr, b.x - 2, b.y - 2, b.w + 4, b.h + 4, std::min(b.w, b.h) * 0.5 + 2);
         ArmourFill(cr, Darker(p.armour, 0.2), b.x - 2, b.y - 2, b.w + 4, b.h + 4, 0, false);
