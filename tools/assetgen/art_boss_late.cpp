@@ -583,8 +583,12 @@ void ColumnSegment(cairo_t* cr, const PieceArgs& a) {
 // A hunched giant sitting on the ground: a heavy head to the right with a
 // glowing visor (the target), a chest with the socket (81, 88) where all four
 // chains leave, a skid and feet below. The hands are claws; the links rings.
+// The second giant (boss 16) is a desert golem: a crest and tusks instead of
+// horns, a grille and a roundel on the chest, tracked feet, pincer hands on
+// square links.
 void ChainGiant(cairo_t* cr, const PieceArgs& a) {
     const Palette& p = a.p;
+    bool two = a.boss == 16;
     // feet and skid
     for (double x : {44.0, 146.0}) {
         Polygon(cr, {x - 22, 160, x - 16, 130, x + 16, 130, x + 24, 160});
@@ -602,7 +606,13 @@ void ChainGiant(cairo_t* cr, const PieceArgs& a) {
     ArmourFill(cr, p.hull, 40, 30, 172, 88, 28, true);
     Polygon(cr, {68, 80, 76, 75, 182, 75, 182, 115, 68, 115});
     ArmourFill(cr, p.armour, 68, 75, 114, 40, 24, true);
-    Hazard(cr, 96, 106, 80, 5);
+    if (two) {
+        Grille(cr, 104, 82, 40, 14, 8, p.armour);
+        Roundel(cr, 164, 96, 8, p.accent, Lighter(p.hull, 0.2));
+        Chevrons(cr, 96, 104, 80, 8, 8, 1, p.accent, 0.8);
+        for (double x : {44.0, 146.0}) Track(cr, x - 24, 146, 48, 14, 0, p.armour);
+    } else
+        Hazard(cr, 96, 106, 80, 5);
     // the chain socket on the chest
     cairo_arc(cr, 81, 88, 16, 0, 2 * M_PI);
     ArmourFill(cr, Darker(p.armour, 0.2), 65, 72, 32, 32, 0, false);
@@ -616,13 +626,40 @@ void ChainGiant(cairo_t* cr, const PieceArgs& a) {
     Polygon(cr, {140, 12, 146, 9, 199, 9, 199, 82, 140, 82});
     ArmourFill(cr, p.armour, 140, 9, 59, 73, 20, true);
     // horns and the visor
-    Polygon(cr, {150, 10, 160, 0, 168, 0, 162, 12});
-    ShadeFill(cr, p.accent, 150, 0, 18, 12, 1.1);
-    Polygon(cr, {178, 10, 190, 0, 198, 0, 192, 12});
-    ShadeFill(cr, p.accent, 178, 0, 20, 12, 1.1);
+    if (two) {
+        // a crest along the crown, tusks below the visor
+        for (int k = 0; k < 4; k++) {
+            double x = 150 + k * 12;
+            Polygon(cr, {x, 10, x + 6, 0, x + 10, 10});
+            ShadeFill(cr, p.accent, x, 0, 10, 10, 1.0);
+        }
+        for (double y : {70.0, 64.0}) {
+            cairo_new_path(cr);
+            cairo_move_to(cr, 130, y);
+            cairo_curve_to(cr, 118, y + 6, 110, y + 4, 106, y - 6);
+            cairo_curve_to(cr, 114, y + 0, 120, y - 1, 130, y - 5);
+            cairo_close_path(cr);
+            ShadeFill(cr, Lighter(p.accent, 0.6), 106, y - 6, 24, 12, 1.0);
+        }
+        for (double y = 20; y < 78; y += 12) Lamp(cr, 194, y, 1.5, p.engine);
+    } else {
+        Polygon(cr, {150, 10, 160, 0, 168, 0, 162, 12});
+        ShadeFill(cr, p.accent, 150, 0, 18, 12, 1.1);
+        Polygon(cr, {178, 10, 190, 0, 198, 0, 192, 12});
+        ShadeFill(cr, p.accent, 178, 0, 20, 12, 1.1);
+    }
     RoundRect(cr, 118, 17, 24, 55, 6);
     ArmourFill(cr, Darker(p.hull, 0.3), 118, 17, 24, 55, 0, false);
     CoreBox(cr, 122, 21, 16, 47, p.core);
+    if (two) {  // one tall eye behind a barred visor
+        Eye(cr, 130, 44, 6, 12, p.core, Darker(p.hull, 0.3));
+        for (double y = 26; y < 66; y += 9) {
+            cairo_rectangle(cr, 121, y, 18, 2);
+            SetColour(cr, Darker(p.armour, 0.3));
+            cairo_fill(cr);
+        }
+        return;
+    }
     Eye(cr, 130, 36, 6, 4, p.core, Darker(p.hull, 0.3));
     Eye(cr, 130, 54, 6, 4, p.core, Darker(p.hull, 0.3));
 }
@@ -639,6 +676,24 @@ void ChainHand(cairo_t* cr, const PieceArgs& a) {
     cairo_arc(cr, cx, cy, r + 1.5, 0, 2 * M_PI);
     ArmourFill(cr, p.hull, cx - r - 1.5, cy - r - 1.5, 2 * r + 3, 2 * r + 3, 0, false);
     Core(cr, cx, cy, r * 0.72, p.core);
+    if (a.boss == 16) {
+        // a pincer: two broad jaws closing in front of the palm
+        for (int s = -1; s <= 1; s += 2) {
+            cairo_new_path(cr);
+            cairo_move_to(cr, cx + r * 0.3, cy + s * (r + 2));
+            cairo_curve_to(cr, cx - r * 0.6, cy + s * (r + 8), 4, cy + s * r * 0.9, 2, cy + s * 2);
+            cairo_curve_to(cr, 10, cy + s * r * 0.45, cx - r * 0.7, cy + s * r * 0.75, cx - r * 0.2, cy + s * r * 0.8);
+            cairo_close_path(cr);
+            ArmourFill(cr, p.armour, 2, std::min(cy, cy + s * (r + 8)), cx, r + 8, 0, false);
+            for (int k = 1; k <= 3; k++) {
+                double tx = 2 + (cx - r * 0.6) * k / 4.0, ty = cy + s * (r * 0.45 + k * 2.0);
+                Polygon(cr, {tx - 2, ty, tx + 2, ty, tx, ty - s * 4.0});
+                ShadeFill(cr, Lighter(p.accent, 0.5), tx - 2, ty - 4, 4, 8, 0.8);
+            }
+            Joint(cr, cx + r * 0.1, cy + s * (r + 1), 4, p.hull);
+        }
+        return;
+    }
     // talons: from the back of the palm over its rim to points in front
     double reach = a.h > a.w ? 0.95 : 0.8;
     for (int s = -1; s <= 1; s += 2) {
@@ -662,6 +717,18 @@ void ChainHand(cairo_t* cr, const PieceArgs& a) {
 
 void ChainLink(cairo_t* cr, const PieceArgs& a) {
     const Palette& p = a.p;
+    if (a.boss == 16) {  // a square link with a bright stud
+        RoundRect(cr, 2, 3, 11, 9, 2.5);
+        SetColour(cr, pal::OUTLINE);
+        cairo_set_line_width(cr, 4.6);
+        cairo_stroke(cr);
+        RoundRect(cr, 2, 3, 11, 9, 2.5);
+        SetColour(cr, Lighter(p.armour, 0.25));
+        cairo_set_line_width(cr, 2.4);
+        cairo_stroke(cr);
+        Rivet(cr, 7.5, 7.5, 1.6, p.accent);
+        return;
+    }
     Ellipse(cr, 7.5, 7.5, 6.6, 5.2);
     SetColour(cr, pal::OUTLINE);
     cairo_set_line_width(cr, 5.2);
@@ -710,9 +777,14 @@ void RocketFist(cairo_t* cr, const PieceArgs& a) {
 // gate in its front is the target, the armoured tiers climb to a tower at
 // the upper right (the gun pod, part 1, sits beside it), five cannons on
 // the roof. The legs stride and the lights blink between the frames.
+// Boss 20 is a walking foundry on the same frame (sawtooth roofs, grilles
+// and portholes, smoke stacks with glowing mouths, boxed gun mounts, a
+// hazard-striped gate); boss 21 a walking cathedral (spires on the tiers,
+// pointed lit windows, spiked gun collars, an arched gate).
 void GiantFortress(cairo_t* cr, const PieceArgs& a) {
     const Palette& p = a.p;
     int f = a.frame;
+    int v = a.boss - 19;
     auto body = [&]() {
         Polygon(cr, {128, 222, 180, 204, 214, 156, 258, 118, 306, 76, 334, 6, 404, 6, 406, 80, 398, 152, 390, 214,
                      362, 276, 318, 336, 230, 336, 176, 326, 128, 334});
@@ -722,19 +794,57 @@ void GiantFortress(cairo_t* cr, const PieceArgs& a) {
     cairo_save(cr);
     body();
     cairo_clip(cr);
+    if (v == 1) Dazzle(cr, 128, 6, 278, 330, 22, Darker(p.hull, 0.4), 0.35);
     Band(cr, 0, 262, 414, 6, p.accent);
+    if (v == 2) Band(cr, 0, 60, 414, 4, p.accent);
     cairo_restore(cr);
     // the tiers, each with battlements and lit windows
     for (const Box& b : a.boxes) {
         if (b.kind != 2) continue;
         double mw = 8;
         int n = std::max(2, int(b.w / (2 * mw)));
-        for (int k = 0; k < n; k++) cairo_rectangle(cr, b.x + 2 + k * 2 * mw, b.y - 6, mw, 7);
-        ShadeFill(cr, p.armour, b.x, b.y - 6, b.w, 7, 1.1);
+        if (v == 1) {  // a sawtooth roof
+            int teeth = std::max(2, int(b.w / 14));
+            double tw = double(b.w) / teeth;
+            for (int k = 0; k < teeth; k++)
+                Polygon(cr, {b.x + k * tw, double(b.y), b.x + k * tw, b.y - 9.0, b.x + (k + 1) * tw, double(b.y)});
+            ShadeFill(cr, p.armour, b.x, b.y - 9, b.w, 9, 1.1);
+        } else if (v == 2) {  // spires
+            int sp = std::max(2, int(b.w / 20));
+            for (int k = 0; k < sp; k++) {
+                double x = b.x + (k + 0.5) * b.w / sp;
+                Polygon(cr, {x - 5, b.y + 1.0, x, b.y - 16.0, x + 5, b.y + 1.0});
+                ShadeFill(cr, p.accent, x - 5, b.y - 16, 10, 17, 1.0);
+            }
+        } else {
+            for (int k = 0; k < n; k++) cairo_rectangle(cr, b.x + 2 + k * 2 * mw, b.y - 6, mw, 7);
+            ShadeFill(cr, p.armour, b.x, b.y - 6, b.w, 7, 1.1);
+        }
         Polygon(cr, {double(b.x), double(b.y), double(b.x + b.w), double(b.y), double(b.x + b.w),
                      double(b.y + b.h), double(b.x), double(b.y + b.h)});
-        ArmourFill(cr, p.armour, b.x, b.y, b.w, b.h, 26, true);
-        if (b.h >= 24)
+        ArmourFill(cr, p.armour, b.x, b.y, b.w, b.h, v == 1 ? 40 : 26, true, v != 1);
+        if (b.h >= 24 && v == 1) {
+            Grille(cr, b.x + 6, b.y + b.h * 0.25, std::min(30.0, b.w * 0.3), b.h * 0.5, 5, p.armour);
+            for (double x = b.x + 48; x < b.x + b.w - 8; x += 18) {
+                cairo_arc(cr, x, b.y + b.h * 0.5, 4, 0, 2 * M_PI);
+                SetColour(cr, pal::OUTLINE);
+                cairo_fill(cr);
+                cairo_arc(cr, x, b.y + b.h * 0.5, 3, 0, 2 * M_PI);
+                SetColour(cr, ((int(x) / 18 + f) % 2) ? p.core : Darker(p.core, 0.5));
+                cairo_fill(cr);
+            }
+        }
+        if (b.h >= 24 && v == 2)
+            for (double x = b.x + 10; x < b.x + b.w - 8; x += 16) {
+                double y = b.y + b.h * 0.3, h = b.h * 0.5;
+                Polygon(cr, {x, y + h, x, y + 4, x + 3, y, x + 6, y + 4, x + 6, y + h});
+                SetColour(cr, pal::OUTLINE);
+                cairo_fill(cr);
+                Polygon(cr, {x + 1, y + h - 1, x + 1, y + 4, x + 3, y + 1.5, x + 5, y + 4, x + 5, y + h - 1});
+                SetColour(cr, ((int(x) / 16 + f) % 3) ? p.engine : Darker(p.engine, 0.5));
+                cairo_fill(cr);
+            }
+        if (b.h >= 24 && v == 0)
             for (double x = b.x + 10; x < b.x + b.w - 8; x += 16) {
                 RoundRect(cr, x, b.y + b.h * 0.45, 5, 9, 2.5);
                 SetColour(cr, pal::OUTLINE);
@@ -744,7 +854,9 @@ void GiantFortress(cairo_t* cr, const PieceArgs& a) {
                 cairo_fill(cr);
             }
     }
-    Hazard(cr, 236, 322, 74, 7);
+    if (v == 1) Hazard(cr, 236, 322, 74, 7);
+    else if (v == 2) Chevrons(cr, 236, 322, 74, 7, 6, -1, p.accent);
+    else Hazard(cr, 236, 322, 74, 7);
     // the legs striding in front of the base
     for (int leg = 0; leg < 2; leg++) {
         double hx = leg == 0 ? 204 : 350, hy = leg == 0 ? 288 : 262;
@@ -763,29 +875,81 @@ void GiantFortress(cairo_t* cr, const PieceArgs& a) {
         double ang = M_PI * 1.22;
         Barrel(cr, mz[i][0], mz[i][1], ang, 26, i == 1 ? 7 : 5);
         double bx = mz[i][0] - std::cos(ang) * 24, by = mz[i][1] - std::sin(ang) * 24;
-        cairo_arc(cr, bx, by, i == 1 ? 11 : 8, 0, 2 * M_PI);
+        double r = i == 1 ? 11 : 8;
+        if (v == 1) {
+            RoundRect(cr, bx - r, by - r, 2 * r, 2 * r, 2);
+            ArmourFill(cr, Darker(p.armour, 0.1), bx - r, by - r, 2 * r, 2 * r, 0, false);
+            Lamp(cr, bx + r * 0.4, by - r * 0.4, 1.5, p.core);
+            continue;
+        }
+        if (v == 2) {
+            std::vector<double> star;
+            for (int k = 0; k < 16; k++) {
+                double t = k * M_PI / 8, rr = k % 2 ? r : r + 5;
+                star.push_back(bx + std::cos(t) * rr);
+                star.push_back(by + std::sin(t) * rr);
+            }
+            Polygon(cr, star);
+            ShadeFill(cr, p.accent, bx - r - 5, by - r - 5, 2 * r + 10, 2 * r + 10, 1.1);
+        }
+        cairo_arc(cr, bx, by, r, 0, 2 * M_PI);
         ArmourFill(cr, Darker(p.armour, 0.1), bx - 11, by - 11, 22, 22, 0, false);
     }
     if (f == 1) Glow(cr, 232, 162, 16, p.engine, 0.6);
-    // the beacon on the tower
-    Mast(cr, 372, 0, 12, p.armour);
+    if (v == 1) {
+        // smoke stacks with glowing mouths instead of the beacon
+        for (int k = 0; k < 3; k++) {
+            double x = 342 + k * 20, top = 2 + k * 3;
+            Cylinder(cr, x, top, 12, 34, p.armour, true);
+            Glow(cr, x + 6, top + 2, 9, p.engine, f == k % 2 ? 0.8 : 0.4);
+        }
+    } else if (v == 2) {
+        // the tallest spire with its lamp
+        Polygon(cr, {360, 18, 372, 0, 384, 18});
+        ShadeFill(cr, p.accent, 360, 0, 24, 18, 1.1);
+        Lamp(cr, 372, 4, 2, p.core);
+    } else
+        Mast(cr, 372, 0, 12, p.armour);  // the beacon on the tower
     // the gate: a portcullis over a furnace
-    RoundRect(cr, 130, 214, 48, 124, 10);
-    ArmourFill(cr, Darker(p.hull, 0.25), 130, 214, 48, 124, 0, false);
+    if (v == 2) {
+        cairo_new_path(cr);
+        cairo_move_to(cr, 130, 338);
+        cairo_line_to(cr, 130, 250);
+        cairo_curve_to(cr, 130, 226, 154, 210, 154, 206);
+        cairo_curve_to(cr, 154, 210, 178, 226, 178, 250);
+        cairo_line_to(cr, 178, 338);
+        cairo_close_path(cr);
+    } else
+        RoundRect(cr, 130, 214, 48, 124, 10);
+    ArmourFill(cr, Darker(p.hull, 0.25), 130, 206, 48, 132, 0, false);
     CoreBox(cr, 133, 218, 42, 118, p.core);
     for (double x = 139; x < 175; x += 8) {
         cairo_rectangle(cr, x, 220, 3, 114);
         SetColour(cr, Darker(p.armour, 0.4), 0.9);
         cairo_fill(cr);
     }
+    if (v == 1) {
+        Hazard(cr, 131, 214, 46, 6);
+        for (double y = 240; y < 330; y += 30) {
+            cairo_rectangle(cr, 134, y, 40, 3);
+            SetColour(cr, Darker(p.armour, 0.4), 0.9);
+            cairo_fill(cr);
+        }
+    }
     Glow(cr, 154, 277, 40, p.engine, f ? 0.35 : 0.2);
 }
 
 void FortressGunPod(cairo_t* cr, const PieceArgs& a) {
     const Palette& p = a.p;
+    int v = a.boss - 19;
     Strut(cr, 26, 24, 29, 24, 3, p.armour);
-    RoundRect(cr, 2, 0, 25, 48, 8);
-    ArmourFill(cr, p.hull, 2, 0, 25, 48, 0, false);
+    if (v == 2) {  // a pointed reliquary
+        Polygon(cr, {2, 10, 14.5, 0, 27, 10, 27, 48, 2, 48});
+        ArmourFill(cr, p.hull, 2, 0, 25, 48, 0, false);
+    } else
+        RoundRect(cr, 2, 0, 25, 48, v == 1 ? 2 : 8);
+    if (v != 2) ArmourFill(cr, p.hull, 2, 0, 25, 48, 0, false);
+    if (v == 1) Hazard(cr, 3, 40, 23, 6);
     Targets(cr, a.boxes, p);
     Barrel(cr, 1, 24, M_PI, 8, 3);
 }

@@ -17,6 +17,9 @@ const Palette RUST    = {Hex(0x8a4a2a), Hex(0x2a2626), Hex(0x6c5c52), Hex(0xffe0
 const Palette ROYAL   = {Hex(0x46307a), Hex(0xe8c050), Hex(0x5e5670), Hex(0xff4060), Hex(0xff8050)};
 const Palette JADE    = {Hex(0x3a6e48), Hex(0xe8e0a0), Hex(0x5e6a60), Hex(0xff4030), Hex(0xff9040)};
 const Palette SAND    = {Hex(0xa08a5a), Hex(0x6a2a20), Hex(0x7a7060), Hex(0xff3a30), Hex(0xff8a30)};
+const Palette COPPER  = {Hex(0x9a5236), Hex(0x4cb0a0), Hex(0x6e6460), Hex(0xffd040), Hex(0xffa040)};
+const Palette MAROON  = {Hex(0x5e1c2c), Hex(0xf0c860), Hex(0x6a5e66), Hex(0xff6a30), Hex(0xff9040)};
+const Palette SLATE   = {Hex(0x4a5866), Hex(0xf08a30), Hex(0x6c7078), Hex(0xffc030), Hex(0xff8a30)};
 }  // namespace pals
 
 std::vector<Box> BoxesOf(int type) {

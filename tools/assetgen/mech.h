@@ -16,7 +16,8 @@ struct Palette {
 };
 
 namespace pals {
-extern const Palette CRIMSON, OLIVE, VIOLET, STEEL, BRONZE, TEAL, BONE, ONYX, RUST, ROYAL, JADE, SAND;
+extern const Palette CRIMSON, OLIVE, VIOLET, STEEL, BRONZE, TEAL, BONE, ONYX, RUST, ROYAL, JADE, SAND, COPPER, MAROON,
+    SLATE;
 }
 
 enum class Shape {
