@@ -1045,7 +1045,9 @@ void WheelArm(cairo_t* cr, const PieceArgs& a) {
 // A colossal armoured head seen from above, drawn facing +x (the game turns
 // it): an open maw whose throat is the muzzle (80 px out), two eyes beside
 // it, the core in the crown and the drive at the back. The variants differ
-// in their armour ring and teeth.
+// in their armour ring and teeth, and more: the second (27) has a crown of
+// spikes, horned brows and chevrons running to the maw; the third (28) a
+// vented ring, a turbine crown, clusters of small eyes and dazzle paint.
 void RotatingGiant(cairo_t* cr, const PieceArgs& a) {
     const Palette& p = a.p;
     int v = a.boss - 26;
@@ -1061,6 +1063,17 @@ void RotatingGiant(cairo_t* cr, const PieceArgs& a) {
         cairo_arc_negative(cr, c, c, 110, t1, t0);
         cairo_close_path(cr);
         ArmourFill(cr, k % 3 == 1 ? p.accent : p.armour, c - 152, c - 152, 304, 304, 0, false);
+        if (v == 2) {  // a vent in every segment
+            double tm = (t0 + t1) / 2;
+            cairo_save(cr);
+            cairo_translate(cr, c + 131 * std::cos(tm), c + 131 * std::sin(tm));
+            cairo_rotate(cr, tm);
+            Grille(cr, -8, -9, 16, 18, 4, p.armour);
+            cairo_restore(cr);
+        } else if (v == 1 && k % 2 == 0) {
+            double tm = (t0 + t1) / 2;
+            Lamp(cr, c + 131 * std::cos(tm), c + 131 * std::sin(tm), 2.2, p.core);
+        }
     }
     // the drive at the back, over the ring
     for (int s = -1; s <= 1; s += 2) {
@@ -1101,6 +1114,14 @@ void RotatingGiant(cairo_t* cr, const PieceArgs& a) {
     SetColour(cr, Darker(p.hull, 0.4), 0.6);
     cairo_set_line_width(cr, 5);
     cairo_stroke(cr);
+    if (v == 2) Dazzle(cr, c - 120, c - 120, 240, 240, 20, Darker(p.hull, 0.5), 0.45);
+    if (v == 1)
+        for (int s = -1; s <= 1; s += 2) {  // chevrons along the flanks, pointing to the maw
+            cairo_save(cr);
+            cairo_translate(cr, c, c + s * 64);
+            Chevrons(cr, -86, -8, 70, 16, 4, 1, p.accent, 0.8);
+            cairo_restore(cr);
+        }
     cairo_restore(cr);
     // teeth along the maw's edges
     int teeth = 3 + v;
@@ -1126,11 +1147,38 @@ void RotatingGiant(cairo_t* cr, const PieceArgs& a) {
         cairo_rotate(cr, t + M_PI / 2);
         Polygon(cr, {-22, -14, 22, -14, 26, -4, -26, -4});
         ArmourFill(cr, p.armour, -26, -14, 52, 10, 0, false);
+        if (v == 1) {  // horns on the brow
+            for (int h = -1; h <= 1; h += 2) {
+                Polygon(cr, {h * 12.0 - 5, -14, h * 12.0 + 5, -14, h * 20.0, -30});
+                ShadeFill(cr, Lighter(p.accent, 0.5), h * 12.0 - 6, -30, 26, 16, 1.0);
+            }
+        }
         cairo_restore(cr);
-        Eye(cr, ex, ey, 11, 6, p.core, p.armour);
+        if (v == 2) {  // a cluster of small eyes
+            RoundRect(cr, ex - 13, ey - 8, 26, 16, 6);
+            ArmourFill(cr, Darker(p.armour, 0.3), ex - 13, ey - 8, 26, 16, 0, false);
+            for (int k = 0; k < 3; k++) Core(cr, ex - 7 + k * 7, ey + (k == 1 ? -2 : 1), 3, p.core);
+        } else
+            Eye(cr, ex, ey, v == 1 ? 13 : 11, v == 1 ? 4 : 6, p.core, p.armour);
     }
-    // crown plates around the core
-    for (int k = 0; k < 8; k++) {
+    // crown plates around the core (spikes on the second, turbine blades on the third)
+    if (v == 1)
+        for (int k = 0; k < 10; k++) {
+            double t = k * M_PI / 5, r0 = 30, r1 = 62;
+            Polygon(cr, {c + r0 * std::cos(t - 0.22), c + r0 * std::sin(t - 0.22), c + r1 * std::cos(t),
+                         c + r1 * std::sin(t), c + r0 * std::cos(t + 0.22), c + r0 * std::sin(t + 0.22)});
+            ShadeFill(cr, k % 2 ? p.armour : p.accent, c - r1, c - r1, 2 * r1, 2 * r1, 1.1);
+        }
+    if (v == 2)
+        for (int k = 0; k < 7; k++) {
+            double t = k * 2 * M_PI / 7;
+            cairo_new_path(cr);
+            cairo_arc(cr, c, c, 58, t, t + 0.5);
+            cairo_arc_negative(cr, c, c, 26, t + 0.2, t - 0.3);
+            cairo_close_path(cr);
+            ArmourFill(cr, p.armour, c - 58, c - 58, 116, 116, 0, false);
+        }
+    for (int k = 0; v == 0 && k < 8; k++) {
         double t = k * M_PI / 4 + M_PI / 8;
         cairo_save(cr);
         cairo_translate(cr, c + 44 * std::cos(t), c + 44 * std::sin(t));
