@@ -262,9 +262,32 @@ void BattleshipGondola(cairo_t* cr, const PieceArgs& a) {
 // ---- Boss 2: the sweeping carrier ----------------------------------------------------
 // A space carrier: flight deck on top, the hangar mouth in the bow (the
 // target), the island (part 1) on the deck, a gun gondola under the keel (2)
-// and the main engine behind the stern (3).
+// and the main engine behind the stern (3). The distant fly-by (boss 23)
+// flies the same hull as a bubble raider: dazzle paint, glass bubble tanks
+// along its back, a bubble launcher ringed with lights in the bow, chevrons,
+// a domed sensor bridge, bubble tubes on the battery, a pod cradle, three
+// engines.
+// A glass sphere holding a glowing bubble.
+void BubbleTank(cairo_t* cr, double cx, double cy, double r, Rgb glow) {
+    cairo_arc(cr, cx, cy, r + 1.2, 0, 2 * M_PI);
+    SetColour(cr, pal::OUTLINE, 0.95);
+    cairo_fill(cr);
+    cairo_pattern_t* g = cairo_pattern_create_radial(cx - r * 0.3, cy - r * 0.3, 0.5, cx, cy, r);
+    AddStop(g, 0, pal::WHITE, 0.95);
+    AddStop(g, 0.35, Lighter(glow, 0.4));
+    AddStop(g, 1, Darker(glow, 0.55));
+    cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
+    cairo_set_source(cr, g);
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
+    Ellipse(cr, cx - r * 0.35, cy - r * 0.45, r * 0.3, r * 0.14);
+    SetColour(cr, pal::WHITE, 0.8);
+    cairo_fill(cr);
+}
+
 void Carrier(cairo_t* cr, const PieceArgs& a) {
     const Palette& p = a.p;
+    bool fly = a.boss == 23;
     Rgb dark = Darker(p.hull, 0.2);
     auto hull = [&]() {
         Polygon(cr, {34, 17, 196, 17, 202, 50, 262, 50, 300, 66, 314, 78, 314, 124, 298, 142, 296, 176, 282, 176, 270,
@@ -279,12 +302,13 @@ void Carrier(cairo_t* cr, const PieceArgs& a) {
     cairo_rectangle(cr, 0, 90, 331, 90);
     SetColour(cr, dark, 0.5);
     cairo_fill(cr);
+    if (fly) Dazzle(cr, 0, 17, 331, 160, 20, Darker(p.hull, 0.45), 0.45);
     Band(cr, 0, 88, 331, 4, p.accent);
     Band(cr, 0, 150, 331, 3, p.accent, 0.7);
     cairo_rectangle(cr, 0, 17, 331, 6);
     SetColour(cr, Hex(0x2c2e36));
     cairo_fill(cr);
-    for (double x = 40; x < 196; x += 14) {
+    for (double x = 40; !fly && x < 196; x += 14) {
         cairo_rectangle(cr, x, 19, 7, 1.6);
         SetColour(cr, pal::WHITE, 0.85);
         cairo_fill(cr);
@@ -292,12 +316,22 @@ void Carrier(cairo_t* cr, const PieceArgs& a) {
     cairo_restore(cr);
     // plating over the armoured parts of the hull
     Polygon(cr, {40, 26, 190, 26, 190, 84, 52, 84});
-    ArmourFill(cr, p.armour, 40, 26, 150, 58, 26, true);
-    for (double x = 62; x < 184; x += 26) Louvres(cr, x, 36, 16, 12, 3, p.armour);
-    Ports(cr, 80, 268, 100, 8, 1.5, WINDOW);
+    ArmourFill(cr, p.armour, 40, 26, 150, 58, fly ? 0 : 26, true);
+    if (fly) {
+        for (double x = 62; x < 184; x += 24) BubbleTank(cr, x, 44, 9, p.accent);
+        Slit(cr, 56, 64, 128, 4, p.core);
+        LaunchCells(cr, 84, 264, 100, 10, 2.2, p.accent);
+    } else {
+        for (double x = 62; x < 184; x += 26) Louvres(cr, x, 36, 16, 12, 3, p.armour);
+        Ports(cr, 80, 268, 100, 8, 1.5, WINDOW);
+    }
     Polygon(cr, {74, 108, 276, 108, 270, 160, 80, 160});
-    ArmourFill(cr, Darker(p.armour, 0.1), 74, 108, 202, 52, 26, true);
-    Hazard(cr, 90, 148, 170, 6);
+    ArmourFill(cr, Darker(p.armour, 0.1), 74, 108, 202, 52, 26, true, !fly);
+    if (fly) {
+        Chevrons(cr, 96, 146, 160, 10, 10, -1, p.accent, 0.85);
+        Roundel(cr, 240, 126, 9, p.accent, Darker(p.hull, 0.2));
+    } else
+        Hazard(cr, 90, 148, 170, 6);
     Polygon(cr, {198, 56, 258, 56, 262, 84, 198, 84});
     ArmourFill(cr, p.armour, 198, 56, 64, 28, 0, true);
     Polygon(cr, {280, 80, 310, 80, 310, 122, 280, 122});
@@ -332,6 +366,11 @@ void Carrier(cairo_t* cr, const PieceArgs& a) {
     }
     cairo_restore(cr);
     Glow(cr, 24, 127, 30, p.core, 0.4);
+    if (fly)  // the bubble launcher: a ring of lights around the core
+        for (int k = 0; k < 10; k++) {
+            double t = k * M_PI / 5;
+            Lamp(cr, 40 + 20 * std::cos(t), 127 + 30 * std::sin(t), 1.8, p.accent);
+        }
     Core(cr, 46, 127, 12, p.core);
     // the jaws above and below the mouth
     Polygon(cr, {6, 86, 40, 78, 72, 88, 14, 92});
@@ -343,12 +382,25 @@ void Carrier(cairo_t* cr, const PieceArgs& a) {
 // Part 1 (138 x 75 at 152, -12): the island: bridge and a missile battery.
 void CarrierIsland(cairo_t* cr, const PieceArgs& a) {
     const Palette& p = a.p;
-    Mast(cr, 80, 2, 44, p.armour);
-    Dish(cr, 96, 20, 7, p.armour);
+    bool fly = a.boss == 23;
+    if (!fly) {
+        Mast(cr, 80, 2, 44, p.armour);
+        Dish(cr, 96, 20, 7, p.armour);
+    }
     Polygon(cr, {6, 75, 10, 30, 16, 2, 70, 2, 76, 30, 82, 75});
     ArmourFill(cr, p.hull, 6, 2, 76, 73, 22, true);
-    WindowBand(cr, 10, 5, 54, 23, p.core, 6);
-    Ports(cr, 22, 64, 38, 7, 1.4, WINDOW);
+    if (fly) {  // a sensor dome over a slit bridge
+        cairo_new_path(cr);
+        cairo_arc(cr, 44, 24, 20, M_PI, 2 * M_PI);
+        cairo_close_path(cr);
+        ShadeFill(cr, p.armour, 24, 4, 40, 20, 1.3);
+        Slit(cr, 14, 28, 60, 5, p.core);
+        BubbleTank(cr, 44, 16, 6, p.accent);
+        Chevrons(cr, 16, 40, 56, 10, 4, -1, p.accent, 0.8);
+    } else {
+        WindowBand(cr, 10, 5, 54, 23, p.core, 6);
+        Ports(cr, 22, 64, 38, 7, 1.4, WINDOW);
+    }
     // the battery: a row of launch cells
     Polygon(cr, {60, 70, 64, 42, 132, 42, 136, 70});
     ArmourFill(cr, p.armour, 60, 42, 76, 28, 0, false);
@@ -357,6 +409,7 @@ void CarrierIsland(cairo_t* cr, const PieceArgs& a) {
         cairo_rectangle(cr, x + 11.5, 45, 2, 22);
         SetColour(cr, Darker(p.armour, 0.3));
         cairo_fill(cr);
+        if (fly) BubbleTank(cr, x + 5.5, 56, 4, p.accent);
     }
 }
 
@@ -364,6 +417,14 @@ void CarrierIsland(cairo_t* cr, const PieceArgs& a) {
 void CarrierGondola(cairo_t* cr, const PieceArgs& a) {
     const Palette& p = a.p;
     for (double x : {20.0, 72.0}) Strut(cr, x, 0, x, 12, 3, p.armour);
+    if (a.boss == 23) {  // a cradle of gun pods
+        for (double x : {22.0, 40.0, 58.0}) {
+            Strut(cr, x, 30, x, 44, 1.5, p.armour);
+            cairo_arc(cr, x, 50, 6, 0, 2 * M_PI);
+            ShadeFill(cr, p.hull, x - 6, 44, 12, 12, 1.2);
+            Lamp(cr, x - 2, 50, 1.5, p.core);
+        }
+    }
     Barrel(cr, 0, 16, M_PI, 20, 2.6);
     Barrel(cr, 0, 26, M_PI, 20, 2.6);
     RoundRect(cr, 4, 8, 96, 28, 10);
@@ -378,6 +439,10 @@ void CarrierGondola(cairo_t* cr, const PieceArgs& a) {
 // Part 3 (64 x 82 at 315, 53): the main engine behind the stern.
 void CarrierEngine(cairo_t* cr, const PieceArgs& a) {
     const Palette& p = a.p;
+    if (a.boss == 23) {
+        Plume(cr, 58, 41, 8, 8, 1, p.engine);
+        Nozzle(cr, 48, 41, 10, 8, 1, p.engine);
+    }
     for (double y : {24.0, 58.0}) {
         Plume(cr, 58, y, 8, 10, 1, p.engine);
         Nozzle(cr, 48, y, 10, 11, 1, p.engine);
