@@ -208,7 +208,10 @@ void GunCore(cairo_t* cr, const PieceArgs& a) {
     }
     Core(cr, 52, 40, 13, p.core);
     if (two)
-        for (int k = 0; k < 4; k++) Lamp(cr, 52 + 31 * std::cos(k * M_PI / 2 + M_PI / 4), 40 + 31 * std::sin(k * M_PI / 2 + M_PI / 4), 1.6, p.engine);
+        for (int k = 0; k < 4; k++) {
+            double t = k * M_PI / 2 + M_PI / 4;
+            Lamp(cr, 52 + 31 * std::cos(t), 40 + 31 * std::sin(t), 1.6, p.engine);
+        }
 }
 
 // An armour shell over a part's boxes: the convex outline of the boxes

@@ -295,8 +295,8 @@ void Mockups() {
             cairo_restore(cr);
         });
     // twins side by side: bosses that share a frame, so their looks can be compared
-    const std::vector<std::vector<int>> TWINS = {{2, 23}, {4, 5}, {6, 7}, {10, 11, 12}, {13, 14}, {15, 16}, {19, 20, 21},
-                                                 {26, 27, 28}};
+    const std::vector<std::vector<int>> TWINS = {{2, 23},  {4, 5},       {6, 7},      {10, 11, 12},
+                                                 {13, 14}, {15, 16},     {19, 20, 21}, {26, 27, 28}};
     for (const std::vector<int>& group : TWINS) {
         std::string name = "mockup/twins";
         std::vector<cairo_surface_t*> shots;

@@ -163,7 +163,8 @@ void TargetLook(cairo_t* cr, const Box& b, Target t, const Palette& p, int facin
         double f = facing > 0 ? 1 : -1;
         cairo_new_path(cr);
         cairo_move_to(cr, cx - f * rx * 1.15, cy + ry * 0.25);
-        cairo_curve_to(cr, cx - f * rx * 0.6, cy - ry * 1.1, cx + f * rx * 0.9, cy - ry * 1.1, cx + f * rx, cy + ry * 0.1);
+        cairo_curve_to(cr, cx - f * rx * 0.6, cy - ry * 1.1, cx + f * rx * 0.9, cy - ry * 1.1, cx + f * rx,
+                       cy + ry * 0.1);
         cairo_curve_to(cr, cx + f * rx * 0.9, cy + ry * 1.0, cx - f * rx * 0.6, cy + ry * 1.0, cx - f * rx * 1.15,
                        cy + ry * 0.25);
         cairo_close_path(cr);
@@ -171,7 +172,8 @@ void TargetLook(cairo_t* cr, const Box& b, Target t, const Palette& p, int facin
         SetColour(cr, pal::OUTLINE, 0.95);
         cairo_set_line_width(cr, 2.2);
         cairo_stroke_preserve(cr);
-        cairo_pattern_t* g = cairo_pattern_create_radial(cx + f * rx * 0.3, cy + ry * 0.4, 0.5, cx, cy, std::max(rx, ry) * 1.2);
+        cairo_pattern_t* g =
+            cairo_pattern_create_radial(cx + f * rx * 0.3, cy + ry * 0.4, 0.5, cx, cy, std::max(rx, ry) * 1.2);
         AddStop(g, 0, pal::CORE_HOT);
         AddStop(g, 0.35, p.core);
         AddStop(g, 1, Darker(p.core, 0.7));
