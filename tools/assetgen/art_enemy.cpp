@@ -68,7 +68,8 @@ MechStyle Style(Shape s, int facing, bool wings = false, bool engines = true) {
 // Drawn as floor pieces; the ceiling twins are the same pictures upside down.
 // Six kinds, each its own machine around the hit box (8, 9, 48, 48): a dome
 // cannon, an angular pillbox with twin guns, a missile launcher, and three
-// that walk: a two-legged eye turret, a tracked twin gun, a wheeled mortar.
+// that walk: a two-legged eye turret, a tracked gun with a rangefinder dish,
+// a wheeled mortar.
 void Turret(cairo_t* cr, int w, int h, int variant, int frame, const Palette& p) {
     double cx = w / 2.0, cy = h - 18;
     double r = 22;
@@ -133,8 +134,38 @@ void Turret(cairo_t* cr, int w, int h, int variant, int frame, const Palette& p)
         else Core(cr, cx, cy - 9, 8, p.core);
         break;
     }
-    case 1:
     case 4: {
+        // a flat turret with one long gun and a rangefinder dish
+        Barrel(cr, cx - r - 8, cy - 12, M_PI * 1.08, r + 10, 2.6);
+        Ellipse(cr, cx, cy - 8, r, 10);
+        ShadeFill(cr, p.hull, cx - r, cy - 18, 2 * r, 20, 1.4);
+        cairo_rectangle(cr, cx - r + 2, cy - 7, 2 * r - 4, 3);
+        SetColour(cr, p.accent, 0.9);
+        cairo_fill(cr);
+        Dish(cr, cx + 10, cy - 22, 6, p.armour);
+        Core(cr, cx - 4, cy - 11, 5, p.core);
+        break;
+    }
+    case 5: {
+        // a mortar: a fat short tube raised steeply on a recoil cradle
+        cairo_save(cr);
+        cairo_translate(cr, cx + 2, cy - 6);
+        cairo_rotate(cr, -M_PI * 0.62);
+        RoundRect(cr, 0, -7, 26, 14, 3);
+        ShadeFill(cr, p.hull, 0, -7, 26, 14, 1.3);
+        RoundRect(cr, 24, -8.5, 5, 17, 2);
+        ShadeFill(cr, p.armour, 24, -8.5, 5, 17, 1.0);
+        Ellipse(cr, 29, 0, 1.8, 6);
+        SetColour(cr, frame == 1 ? p.core : Hex(0x1a1016));
+        cairo_fill(cr);
+        cairo_restore(cr);
+        Polygon(cr, {cx - 16, cy + 2, cx - 10, cy - 10, cx + 14, cy - 10, cx + 18, cy + 2});
+        ShadeFill(cr, p.armour, cx - 16, cy - 10, 34, 12, 1.2);
+        Chevrons(cr, cx - 12, cy - 7, 16, 6, 2, -1, p.accent);
+        Core(cr, cx + 9, cy - 4, 5, p.core);
+        break;
+    }
+    case 1: {
         // an angular pillbox: twin guns from a slit
         for (int b = -1; b <= 1; b += 2) {
             double my = cy - 16 + b * 4;
@@ -166,7 +197,6 @@ void Turret(cairo_t* cr, int w, int h, int variant, int frame, const Palette& p)
         RoundRect(cr, cx - 4, cy - 10, 22, 14, 3);
         ShadeFill(cr, p.armour, cx - 4, cy - 10, 22, 14, 1.2);
         Core(cr, cx + 7, cy - 3, 5, p.core);
-        if (variant == 5) Chevrons(cr, cx - 18, cy - 2, 12, 6, 2, -1, p.accent);
         break;
     }
     }
@@ -191,8 +221,21 @@ void Tank(cairo_t* cr, int w, int h, int variant, int frame, const Palette& p) {
     // hull
     Polygon(cr, {6, h - 14.0, 10, h - 26.0, w - 16.0, h - 26.0, w - 8.0, h - 14.0});
     ShadeFill(cr, p.hull, 6, h - 26, w - 14, 12);
-    // turret and gun
-    if (variant == 2) {
+    // turret and gun: a light tank, a heavy one with a boxed twin gun, a rocket carrier
+    if (variant == 1) {
+        cairo_save(cr);
+        cairo_translate(cr, 26, 17);
+        cairo_rotate(cr, M_PI + 0.75);
+        for (double o : {-2.6, 2.6}) {
+            RoundRect(cr, 0, o - 1.8, 30, 3.6, 1.5);
+            ShadeFill(cr, Hex(0x5a5660), 0, o - 2, 30, 4, 1.0);
+        }
+        cairo_restore(cr);
+        Polygon(cr, {18, 26, 22, 10, 46, 8, 52, 26});
+        ShadeFill(cr, p.hull, 18, 8, 34, 18, 1.4);
+        Hazard(cr, 22, 22, 28, 3);
+        Mast(cr, 44, 0, 9, p.armour);
+    } else if (variant == 2) {
         // missile rack firing straight up
         RoundRect(cr, 20, 6, 26, 14, 3);
         ShadeFill(cr, p.armour, 20, 6, 26, 14);
@@ -213,6 +256,9 @@ void Tank(cairo_t* cr, int w, int h, int variant, int frame, const Palette& p) {
         cairo_new_path(cr);
         Ellipse(cr, 34, 18, 16, 9);
         ShadeFill(cr, p.hull, 18, 9, 32, 18);
+        cairo_rectangle(cr, 20, 19, 28, 2);
+        SetColour(cr, p.accent, 0.85);
+        cairo_fill(cr);
     }
     Core(cr, 34, 18, 4.5, p.core);
     if (frame == 1) Glow(cr, 34, 18, 10, p.core, 0.7);
@@ -511,10 +557,33 @@ void MakeEnemyArt() {
     for (int k = 0; k < 3; k++) {
         const Palette& p = *pod_pal[k];
         SlotPicture(47 + k, 2, [&p, k](cairo_t* cr, int f, int w, int h) {
-            MechStyle st = Style(Shape::ROUND, -1, false, false);
+            // three kinds: an eye between lids, a spiked mine with a reactor
+            // that opens its spikes, a drum with vents between sliding bands
+            MechStyle st = Style(k == 2 ? Shape::CAPSULE : Shape::ROUND, -1, false, false);
+            st.target = k == 0 ? Target::EYE : k == 1 ? Target::REACTOR : Target::VENTS;
+            if (k == 1) {
+                double r = std::min(w, h) / 2.0 - 2 + (f ? 2 : 0);
+                for (int i = 0; i < 10; i++) {
+                    double t = i * M_PI / 5 + (f ? M_PI / 10 : 0);
+                    double cx = w / 2.0, cy = h / 2.0;
+                    Polygon(cr, {cx + std::cos(t - 0.2) * r * 0.7, cy + std::sin(t - 0.2) * r * 0.7, cx + std::cos(t) * r,
+                                 cy + std::sin(t) * r, cx + std::cos(t + 0.2) * r * 0.7, cy + std::sin(t + 0.2) * r * 0.7});
+                    ShadeFill(cr, p.accent, cx - r, cy - r, 2 * r, 2 * r, 1.0);
+                }
+                st.inset = 8;
+            }
             DrawMech(cr, w, h, SlotBoxes(47 + k), st, p, 47 + k);
             for (int s = -1; s <= 1; s += 2) {
                 double y = h / 2.0 + s * (f ? 24 : 16);
+                if (k == 1) {
+                    Lamp(cr, w / 2.0 + s * 18, h / 2.0 - s * 14, 2, f ? p.core : Darker(p.core, 0.5));
+                    continue;
+                }
+                if (k == 2) {
+                    RoundRect(cr, w / 2.0 - 20, y - 3, 40, 6, 2);
+                    ShadeFill(cr, p.accent, w / 2.0 - 20, y - 3, 40, 6, 1.0);
+                    continue;
+                }
                 RoundRect(cr, 8, y - 4, w - 16, 8, 3);
                 ShadeFill(cr, p.armour, 8, y - 4, w - 16, 8, 1.0);
             }
