@@ -178,14 +178,15 @@ void CruiserArm(cairo_t* cr, const PieceArgs& a) {
 void GunCore(cairo_t* cr, const PieceArgs& a) {
     const Palette& p = a.p;
     bool two = a.boss == 14;
-    if (two) {
-        Barrel(cr, 4, 38, M_PI, 20, 2.6, false);
-        Barrel(cr, 4, 52, M_PI, 20, 2.6, false);
-    }
     Barrel(cr, 3, 45, M_PI, 20, two ? 3.4 : 5);
     RoundRect(cr, 4, 32, 14, 26, 4);
     ArmourFill(cr, p.armour, 4, 32, 14, 26, 0, false);
     CoreBox(cr, 5, 33, 11, 24, p.core);
+    if (two)  // two flanking guns over the mount
+        for (double y : {31.0, 59.0}) {
+            Barrel(cr, 1, y, M_PI, 22, 2.2, false);
+            Cylinder(cr, 12, y - 3.5, 10, 7, p.armour);
+        }
     RoundRect(cr, 80, 24, 20, 35, 6);
     ArmourFill(cr, p.armour, 80, 24, 20, 35, 0, false);
     if (two) Grille(cr, 84, 28, 12, 27, 3, p.accent);
@@ -265,14 +266,19 @@ void CoreShell(cairo_t* cr, const PieceArgs& a) {
     for (const Pt& q : hull) r += std::hypot(q.x - cx, q.y - cy);
     r /= std::max<size_t>(1, hull.size());
     if (a.boss == 14) {
-        // ribs radiating from the core, dark between them
-        for (int k = 0; k < 48; k++) {
-            double t = k * M_PI / 24;
-            cairo_move_to(cr, cx + std::cos(t) * (r - 30), cy + std::sin(t) * (r - 30));
-            cairo_line_to(cr, cx + std::cos(t) * (r + 40), cy + std::sin(t) * (r + 40));
-        }
-        SetColour(cr, Darker(p.hull, 0.5), 0.7);
-        cairo_set_line_width(cr, 2);
+        // honeycomb plating
+        const double hr = 7, hw = hr * std::sqrt(3.0);
+        for (int row = 0; row * hr * 1.5 < a.h + hr; row++)
+            for (double x = (row % 2) * hw / 2; x < a.w + hw; x += hw) {
+                double y = row * hr * 1.5;
+                cairo_new_sub_path(cr);
+                for (int k = 0; k < 6; k++)
+                    cairo_line_to(cr, x + std::cos(k * M_PI / 3 + M_PI / 6) * (hr - 0.8),
+                                  y + std::sin(k * M_PI / 3 + M_PI / 6) * (hr - 0.8));
+                cairo_close_path(cr);
+            }
+        SetColour(cr, Darker(p.hull, 0.55), 0.75);
+        cairo_set_line_width(cr, 1.2);
         cairo_stroke(cr);
         cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
         SetColour(cr, p.accent, 0.85);
@@ -816,8 +822,9 @@ void GiantFortress(cairo_t* cr, const PieceArgs& a) {
             int sp = std::max(2, int(b.w / 20));
             for (int k = 0; k < sp; k++) {
                 double x = b.x + (k + 0.5) * b.w / sp;
-                Polygon(cr, {x - 5, b.y + 1.0, x, b.y - 16.0, x + 5, b.y + 1.0});
-                ShadeFill(cr, p.accent, x - 5, b.y - 16, 10, 17, 1.0);
+                Polygon(cr, {x - 6, b.y + 1.0, x, b.y - 22.0, x + 6, b.y + 1.0});
+                ShadeFill(cr, p.accent, x - 6, b.y - 22, 12, 23, 1.0);
+                Lamp(cr, x, b.y - 6, 1.3, p.core);
             }
         } else {
             for (int k = 0; k < n; k++) cairo_rectangle(cr, b.x + 2 + k * 2 * mw, b.y - 6, mw, 7);
