@@ -2,12 +2,15 @@
 // picture present and decodable at its sheet layout and cell size (single
 // enemy and shot pictures exactly at their type's size), backgrounds that
 // repeat seamlessly, every sound a 44.1 kHz 16-bit WAV, every music track a
-// stereo MP3 of at most 128 kbit/s and of the planned length.
+// stereo MP3 of at most 128 kbit/s and of the planned length; twin bosses
+// and the ground installations that differ in shape, not only in colour.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstdio>
@@ -341,6 +344,55 @@ TEST_F(Assets, EnemyShotPicturesHaveTheirTypesSizes) {
         {"45.png",  1, 1, 33,  30, true},  {"46.png", 10, 1, 32, 32, false}, {"47.png", 1, 1, 54, 14, true},
         {"48.png",  6, 1, 16,  16, false},
     });
+}
+
+// How far two pictures differ in shape rather than colour: the share of
+// edge pixels (a step in lightness, weighted by opacity) that only one of
+// them has, over their common top-left area. A recolour keeps its outlines
+// and scores low.
+double EdgeDifference(const std::string& file_a, const std::string& file_b) {
+    SDL_Surface* s[2] = {IMG_Load((DATA + file_a).c_str()), IMG_Load((DATA + file_b).c_str())};
+    EXPECT_TRUE(s[0] && s[1]) << file_a << ", " << file_b;
+    if (!s[0] || !s[1]) return 1;
+    for (SDL_Surface*& f : s) {
+        SDL_Surface* c = SDL_ConvertSurfaceFormat(f, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(f);
+        f = c;
+    }
+    auto light = [](SDL_Surface* f, int x, int y) {
+        const Uint8* p = static_cast<const Uint8*>(f->pixels) + y * f->pitch + x * 4;
+        return (0.3 * p[0] + 0.59 * p[1] + 0.11 * p[2]) * p[3] / (255.0 * 255.0);
+    };
+    int w = std::min(s[0]->w, s[1]->w), h = std::min(s[0]->h, s[1]->h);
+    long both = 0, either = 0;
+    for (int y = 0; y + 1 < h; y++)
+        for (int x = 0; x + 1 < w; x++) {
+            bool edge[2];
+            for (int k = 0; k < 2; k++) {
+                double l = light(s[k], x, y);
+                edge[k] = std::fabs(light(s[k], x + 1, y) - l) + std::fabs(light(s[k], x, y + 1) - l) > 0.12;
+            }
+            both += edge[0] && edge[1];
+            either += edge[0] || edge[1];
+        }
+    SDL_FreeSurface(s[0]);
+    SDL_FreeSurface(s[1]);
+    return either ? 1.0 - double(both) / either : 0;
+}
+
+// Bosses that share a frame, and the six ground installations, are each their
+// own machine: more than 38% of their edges differ (recolours of one drawing
+// score at most about 35%, unrelated bosses over 80%).
+TEST_F(Assets, TwinsAreNotRecolours) {
+    const int BOSSES[][2] = {{2, 23},  {4, 5},   {6, 7},   {10, 11}, {13, 14}, {15, 16},
+                             {19, 20}, {19, 21}, {20, 21}, {26, 27}, {26, 28}, {27, 28}};
+    auto boss = [](int b) { return "img/enemy/boss" + std::to_string(b) + ".png"; };
+    for (const auto& t : BOSSES)
+        EXPECT_GT(EdgeDifference(boss(t[0]), boss(t[1])), 0.38) << "bosses " << t[0] << " and " << t[1];
+    auto slot = [](int n) { return "img/enemy/" + std::to_string(n) + ".png"; };
+    for (int a = 29; a <= 34; a++)
+        for (int b = a + 1; b <= 34; b++)
+            EXPECT_GT(EdgeDifference(slot(a), slot(b)), 0.38) << "installations " << a << " and " << b;
 }
 
 Uint32 Pixel(SDL_Surface* s, int x, int y) {

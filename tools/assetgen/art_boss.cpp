@@ -37,7 +37,7 @@ const BossRow BOSSES[29] = {
     {4, 162, &pals::VIOLET},   // 13 drifting gun core
     {4, 167, &pals::TEAL},     // 14 drifting gun core II
     {2, 172, &pals::BONE},     // 15 chained hands
-    {2, 175, &pals::SAND},     // 16 chained hands II
+    {2, 175, &pals::COPPER},   // 16 chained hands II
     {3, 178, &pals::RUST},     // 17 charging carrier
     {7, 182, &pals::ROYAL},    // 18 reshaping column
     {1, 190, &pals::ONYX},     // 19 giant fortress

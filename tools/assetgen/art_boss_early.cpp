@@ -262,9 +262,32 @@ void BattleshipGondola(cairo_t* cr, const PieceArgs& a) {
 // ---- Boss 2: the sweeping carrier ----------------------------------------------------
 // A space carrier: flight deck on top, the hangar mouth in the bow (the
 // target), the island (part 1) on the deck, a gun gondola under the keel (2)
-// and the main engine behind the stern (3).
+// and the main engine behind the stern (3). The distant fly-by (boss 23)
+// flies the same hull as a bubble raider: dazzle paint, glass bubble tanks
+// along its back, a bubble launcher ringed with lights in the bow, chevrons,
+// a domed sensor bridge, bubble tubes on the battery, a pod cradle, three
+// engines.
+// A glass sphere holding a glowing bubble.
+void BubbleTank(cairo_t* cr, double cx, double cy, double r, Rgb glow) {
+    cairo_arc(cr, cx, cy, r + 1.2, 0, 2 * M_PI);
+    SetColour(cr, pal::OUTLINE, 0.95);
+    cairo_fill(cr);
+    cairo_pattern_t* g = cairo_pattern_create_radial(cx - r * 0.3, cy - r * 0.3, 0.5, cx, cy, r);
+    AddStop(g, 0, pal::WHITE, 0.95);
+    AddStop(g, 0.35, Lighter(glow, 0.4));
+    AddStop(g, 1, Darker(glow, 0.55));
+    cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
+    cairo_set_source(cr, g);
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
+    Ellipse(cr, cx - r * 0.35, cy - r * 0.45, r * 0.3, r * 0.14);
+    SetColour(cr, pal::WHITE, 0.8);
+    cairo_fill(cr);
+}
+
 void Carrier(cairo_t* cr, const PieceArgs& a) {
     const Palette& p = a.p;
+    bool fly = a.boss == 23;
     Rgb dark = Darker(p.hull, 0.2);
     auto hull = [&]() {
         Polygon(cr, {34, 17, 196, 17, 202, 50, 262, 50, 300, 66, 314, 78, 314, 124, 298, 142, 296, 176, 282, 176, 270,
@@ -279,12 +302,13 @@ void Carrier(cairo_t* cr, const PieceArgs& a) {
     cairo_rectangle(cr, 0, 90, 331, 90);
     SetColour(cr, dark, 0.5);
     cairo_fill(cr);
+    if (fly) Dazzle(cr, 0, 17, 331, 160, 20, Darker(p.hull, 0.45), 0.45);
     Band(cr, 0, 88, 331, 4, p.accent);
     Band(cr, 0, 150, 331, 3, p.accent, 0.7);
     cairo_rectangle(cr, 0, 17, 331, 6);
     SetColour(cr, Hex(0x2c2e36));
     cairo_fill(cr);
-    for (double x = 40; x < 196; x += 14) {
+    for (double x = 40; !fly && x < 196; x += 14) {
         cairo_rectangle(cr, x, 19, 7, 1.6);
         SetColour(cr, pal::WHITE, 0.85);
         cairo_fill(cr);
@@ -292,12 +316,22 @@ void Carrier(cairo_t* cr, const PieceArgs& a) {
     cairo_restore(cr);
     // plating over the armoured parts of the hull
     Polygon(cr, {40, 26, 190, 26, 190, 84, 52, 84});
-    ArmourFill(cr, p.armour, 40, 26, 150, 58, 26, true);
-    for (double x = 62; x < 184; x += 26) Louvres(cr, x, 36, 16, 12, 3, p.armour);
-    Ports(cr, 80, 268, 100, 8, 1.5, WINDOW);
+    ArmourFill(cr, p.armour, 40, 26, 150, 58, fly ? 0 : 26, true);
+    if (fly) {
+        for (double x = 62; x < 184; x += 24) BubbleTank(cr, x, 44, 9, p.accent);
+        Slit(cr, 56, 64, 128, 4, p.core);
+        LaunchCells(cr, 84, 264, 100, 10, 2.2, p.accent);
+    } else {
+        for (double x = 62; x < 184; x += 26) Louvres(cr, x, 36, 16, 12, 3, p.armour);
+        Ports(cr, 80, 268, 100, 8, 1.5, WINDOW);
+    }
     Polygon(cr, {74, 108, 276, 108, 270, 160, 80, 160});
-    ArmourFill(cr, Darker(p.armour, 0.1), 74, 108, 202, 52, 26, true);
-    Hazard(cr, 90, 148, 170, 6);
+    ArmourFill(cr, Darker(p.armour, 0.1), 74, 108, 202, 52, 26, true, !fly);
+    if (fly) {
+        Chevrons(cr, 96, 146, 160, 10, 10, -1, p.accent, 0.85);
+        Roundel(cr, 240, 126, 9, p.accent, Darker(p.hull, 0.2));
+    } else
+        Hazard(cr, 90, 148, 170, 6);
     Polygon(cr, {198, 56, 258, 56, 262, 84, 198, 84});
     ArmourFill(cr, p.armour, 198, 56, 64, 28, 0, true);
     Polygon(cr, {280, 80, 310, 80, 310, 122, 280, 122});
@@ -332,6 +366,11 @@ void Carrier(cairo_t* cr, const PieceArgs& a) {
     }
     cairo_restore(cr);
     Glow(cr, 24, 127, 30, p.core, 0.4);
+    if (fly)  // the bubble launcher: a ring of lights around the core
+        for (int k = 0; k < 10; k++) {
+            double t = k * M_PI / 5;
+            Lamp(cr, 40 + 20 * std::cos(t), 127 + 30 * std::sin(t), 1.8, p.accent);
+        }
     Core(cr, 46, 127, 12, p.core);
     // the jaws above and below the mouth
     Polygon(cr, {6, 86, 40, 78, 72, 88, 14, 92});
@@ -343,12 +382,25 @@ void Carrier(cairo_t* cr, const PieceArgs& a) {
 // Part 1 (138 x 75 at 152, -12): the island: bridge and a missile battery.
 void CarrierIsland(cairo_t* cr, const PieceArgs& a) {
     const Palette& p = a.p;
-    Mast(cr, 80, 2, 44, p.armour);
-    Dish(cr, 96, 20, 7, p.armour);
+    bool fly = a.boss == 23;
+    if (!fly) {
+        Mast(cr, 80, 2, 44, p.armour);
+        Dish(cr, 96, 20, 7, p.armour);
+    }
     Polygon(cr, {6, 75, 10, 30, 16, 2, 70, 2, 76, 30, 82, 75});
     ArmourFill(cr, p.hull, 6, 2, 76, 73, 22, true);
-    WindowBand(cr, 10, 5, 54, 23, p.core, 6);
-    Ports(cr, 22, 64, 38, 7, 1.4, WINDOW);
+    if (fly) {  // a sensor dome over a slit bridge
+        cairo_new_path(cr);
+        cairo_arc(cr, 44, 24, 20, M_PI, 2 * M_PI);
+        cairo_close_path(cr);
+        ShadeFill(cr, p.armour, 24, 4, 40, 20, 1.3);
+        Slit(cr, 14, 28, 60, 5, p.core);
+        BubbleTank(cr, 44, 16, 6, p.accent);
+        Chevrons(cr, 16, 40, 56, 10, 4, -1, p.accent, 0.8);
+    } else {
+        WindowBand(cr, 10, 5, 54, 23, p.core, 6);
+        Ports(cr, 22, 64, 38, 7, 1.4, WINDOW);
+    }
     // the battery: a row of launch cells
     Polygon(cr, {60, 70, 64, 42, 132, 42, 136, 70});
     ArmourFill(cr, p.armour, 60, 42, 76, 28, 0, false);
@@ -357,6 +409,7 @@ void CarrierIsland(cairo_t* cr, const PieceArgs& a) {
         cairo_rectangle(cr, x + 11.5, 45, 2, 22);
         SetColour(cr, Darker(p.armour, 0.3));
         cairo_fill(cr);
+        if (fly) BubbleTank(cr, x + 5.5, 56, 4, p.accent);
     }
 }
 
@@ -364,6 +417,14 @@ void CarrierIsland(cairo_t* cr, const PieceArgs& a) {
 void CarrierGondola(cairo_t* cr, const PieceArgs& a) {
     const Palette& p = a.p;
     for (double x : {20.0, 72.0}) Strut(cr, x, 0, x, 12, 3, p.armour);
+    if (a.boss == 23) {  // a cradle of gun pods
+        for (double x : {22.0, 40.0, 58.0}) {
+            Strut(cr, x, 30, x, 44, 1.5, p.armour);
+            cairo_arc(cr, x, 50, 6, 0, 2 * M_PI);
+            ShadeFill(cr, p.hull, x - 6, 44, 12, 12, 1.2);
+            Lamp(cr, x - 2, 50, 1.5, p.core);
+        }
+    }
     Barrel(cr, 0, 16, M_PI, 20, 2.6);
     Barrel(cr, 0, 26, M_PI, 20, 2.6);
     RoundRect(cr, 4, 8, 96, 28, 10);
@@ -378,6 +439,10 @@ void CarrierGondola(cairo_t* cr, const PieceArgs& a) {
 // Part 3 (64 x 82 at 315, 53): the main engine behind the stern.
 void CarrierEngine(cairo_t* cr, const PieceArgs& a) {
     const Palette& p = a.p;
+    if (a.boss == 23) {
+        Plume(cr, 58, 41, 8, 8, 1, p.engine);
+        Nozzle(cr, 48, 41, 10, 8, 1, p.engine);
+    }
     for (double y : {24.0, 58.0}) {
         Plume(cr, 58, y, 8, 10, 1, p.engine);
         Nozzle(cr, 48, y, 10, 11, 1, p.engine);
@@ -489,15 +554,24 @@ void SerpentTail(cairo_t* cr, const PieceArgs& a) {
 // ---- Bosses 4 and 5: the hopping gun carriage ------------------------------------------
 // A sloped armoured carriage with a great cannon on top, a port gun in the
 // front, four guns along the underside, five spring legs (parts 1-5) and
-// two coil guns at the front (parts 6, 7).
+// two coil guns at the front (parts 6, 7). The second carriage (boss 5) is
+// a siege howitzer on the same frame: a double cannon in a wedge turret,
+// chevron-painted slabs over camouflage, launch cells instead of the hazard
+// belt, twin guns underneath, armoured shins and clawed feet, rail guns.
 void GunCarriage(cairo_t* cr, const PieceArgs& a) {
     const Palette& p = a.p;
+    bool two = a.boss == 5;
     // the great cannon's barrel, muzzle at (31, 34)
+    if (two) Barrel(cr, 38, 23, M_PI, 56, 3.2, false);
     Barrel(cr, 28, 34, M_PI, 70, 5.5);
-    for (double x : {46.0, 62.0}) {
-        cairo_rectangle(cr, x, 27, 5, 14);
-        ShadeFill(cr, Darker(p.armour, 0.2), x, 27, 5, 14, 1.0);
-    }
+    if (two) {
+        Cylinder(cr, 44, 28.5, 40, 11, Darker(p.armour, 0.1));
+        Cylinder(cr, 50, 19.5, 30, 7, Darker(p.armour, 0.2));
+    } else
+        for (double x : {46.0, 62.0}) {
+            cairo_rectangle(cr, x, 27, 5, 14);
+            ShadeFill(cr, Darker(p.armour, 0.2), x, 27, 5, 14, 1.0);
+        }
     auto hull = [&]() {
         Polygon(cr, {30, 54, 44, 42, 150, 30, 196, 38, 254, 72, 300, 108, 306, 146, 128, 146, 100, 130, 56, 106, 30,
                      98});
@@ -507,41 +581,73 @@ void GunCarriage(cairo_t* cr, const PieceArgs& a) {
     cairo_save(cr);
     hull();
     cairo_clip(cr);
+    if (two) Dazzle(cr, 30, 30, 276, 116, 16, Darker(p.hull, 0.45), 0.45);
     Band(cr, 0, 104, 308, 5, p.accent);
     cairo_restore(cr);
     // stepped armour: the front slab, the middle belt, the skirt and the skid
     Polygon(cr, {44, 48, 131, 45, 131, 67, 44, 67});
-    ArmourFill(cr, p.armour, 44, 45, 87, 22, 22, true);
+    ArmourFill(cr, p.armour, 44, 45, 87, 22, two ? 0 : 22, true);
+    if (two) Chevrons(cr, 52, 49, 72, 14, 4, -1, p.accent);
     Polygon(cr, {60, 80, 179, 77, 179, 103, 66, 103});
-    ArmourFill(cr, p.armour, 60, 77, 119, 26, 24, true);
-    Hazard(cr, 70, 97, 100, 5);
+    ArmourFill(cr, p.armour, 60, 77, 119, 26, two ? 40 : 24, true, !two);
+    if (two) LaunchCells(cr, 76, 168, 96, 9, 2.6, p.core);
+    else Hazard(cr, 70, 97, 100, 5);
     Polygon(cr, {109, 116, 260, 114, 291, 133, 116, 133});
     ArmourFill(cr, Darker(p.armour, 0.08), 109, 114, 182, 19, 26, true);
     Polygon(cr, {131, 137, 301, 137, 298, 145, 134, 145});
     ArmourFill(cr, Darker(p.armour, 0.25), 131, 137, 170, 8, 0, false);
-    Louvres(cr, 196, 60, 40, 22, 6, p.hull);
-    Ports(cr, 150, 240, 94, 10, 1.4, WINDOW);
+    if (two) {
+        Grille(cr, 192, 58, 46, 18, 9, p.armour);
+        Dish(cr, 226, 50, 8, p.armour);
+        Slit(cr, 148, 91, 92, 4, p.core);
+        Roundel(cr, 272, 100, 7, p.accent, Darker(p.hull, 0.3));
+    } else {
+        Louvres(cr, 196, 60, 40, 22, 6, p.hull);
+        Ports(cr, 150, 240, 94, 10, 1.4, WINDOW);
+    }
     // the four underside guns along the slope
     const double guns[4][3] = {{142, 107, 166}, {176, 114, 178}, {209, 119, 190}, {242, 124, 202}};
     for (const auto& g : guns) {
         double ang = g[2] * M_PI / 180;
+        if (two) {
+            Barrel(cr, g[0] + 1, g[1] + 4, ang, 14, 1.6, false);
+            Barrel(cr, g[0], g[1], ang, 14, 1.8);
+            RoundRect(cr, g[0] + 3, g[1] - 4, 13, 12, 2);
+            ArmourFill(cr, p.armour, g[0] + 3, g[1] - 4, 13, 12, 0, false);
+            Lamp(cr, g[0] + 12, g[1] + 2, 1.3, p.core);
+            continue;
+        }
         Barrel(cr, g[0], g[1], ang, 14, 2.2);
         cairo_arc(cr, g[0] + 9, g[1] + 2, 5, 0, 2 * M_PI);
         ShadeFill(cr, p.armour, g[0] + 4, g[1] - 3, 10, 10, 1.1);
     }
     // the turret of the great cannon
-    cairo_new_path(cr);
-    cairo_arc(cr, 100, 40, 26, M_PI, 2 * M_PI);
-    cairo_line_to(cr, 130, 44);
-    cairo_line_to(cr, 70, 44);
-    cairo_close_path(cr);
-    ArmourFill(cr, Lighter(p.hull, 0.08), 70, 14, 60, 30, 16, true);
-    Ports(cr, 92, 112, 30, 10, 1.6, p.core);
+    if (two) {
+        Polygon(cr, {70, 44, 76, 22, 96, 12, 122, 14, 132, 30, 130, 44});
+        ArmourFill(cr, Lighter(p.hull, 0.08), 70, 12, 62, 32, 0, false);
+        Polygon(cr, {80, 24, 96, 17, 120, 18, 126, 28});
+        ShadeFill(cr, p.armour, 80, 17, 46, 11, 1.1);
+        Slit(cr, 86, 32, 32, 4, p.core);
+        Mast(cr, 116, 0, 15, p.armour);
+    } else {
+        cairo_new_path(cr);
+        cairo_arc(cr, 100, 40, 26, M_PI, 2 * M_PI);
+        cairo_line_to(cr, 130, 44);
+        cairo_line_to(cr, 70, 44);
+        cairo_close_path(cr);
+        ArmourFill(cr, Lighter(p.hull, 0.08), 70, 14, 60, 30, 16, true);
+        Ports(cr, 92, 112, 30, 10, 1.6, p.core);
+    }
     // the port gun in the front: a shuttered muzzle (opens when the guns are gone)
     RoundRect(cr, 32, 70, 25, 27, 5);
     ArmourFill(cr, Darker(p.armour, 0.15), 32, 70, 25, 27, 0, false);
     Core(cr, 44.5, 83.5, 7.5, p.core);
     for (int s = -1; s <= 1; s += 2) {
+        if (two) {  // side doors instead of lids
+            RoundRect(cr, s < 0 ? 33 : 50, 72, 7, 23, 2);
+            ArmourFill(cr, p.armour, s < 0 ? 33 : 50, 72, 7, 23, 0, false);
+            continue;
+        }
         RoundRect(cr, 34, s < 0 ? 72 : 86, 21, 9, 2);
         ArmourFill(cr, p.armour, 34, s < 0 ? 72 : 86, 21, 9, 0, false);
     }
@@ -555,10 +661,19 @@ void SpringLeg(cairo_t* cr, const PieceArgs& a, const LegPlan& l) {
     const Palette& p = a.p;
     Strut(cr, l.hip_x, l.hip_y, l.knee_x, l.knee_y, 7, p.armour);
     Strut(cr, l.knee_x, l.knee_y, l.foot_x, l.foot_y - 6, 5, Darker(p.armour, 0.1));
-    // coil spring around the shin
+    // coil spring around the shin (the howitzer's legs: an armoured shin guard)
     double dx = l.foot_x - l.knee_x, dy = l.foot_y - 6 - l.knee_y;
     double len = std::hypot(dx, dy);
-    for (double t = 0.2; t < 0.85; t += 0.1) {
+    if (a.boss == 5) {
+        double nx = -dy / len, ny = dx / len;
+        double x0 = l.knee_x + dx * 0.18, y0 = l.knee_y + dy * 0.18, x1 = l.knee_x + dx * 0.8, y1 = l.knee_y + dy * 0.8;
+        Polygon(cr, {x0 + nx * 8, y0 + ny * 8, x1 + nx * 6, y1 + ny * 6, x1 - nx * 6, y1 - ny * 6, x0 - nx * 9,
+                     y0 - ny * 9});
+        ArmourFill(cr, p.hull, std::min(x0, x1) - 9, std::min(y0, y1) - 9, std::fabs(x1 - x0) + 18,
+                   std::fabs(y1 - y0) + 18, 0, false);
+        Strut(cr, x0 + dx * 0.1, y0 + dy * 0.1, x1 - dx * 0.1, y1 - dy * 0.1, 1.2, p.accent);
+    }
+    for (double t = 0.2; a.boss != 5 && t < 0.85; t += 0.1) {
         double cx = l.knee_x + dx * t, cy = l.knee_y + dy * t;
         Ellipse(cr, cx, cy, 8, 2.5);
         SetColour(cr, pal::OUTLINE, 0.9);
@@ -571,9 +686,19 @@ void SpringLeg(cairo_t* cr, const PieceArgs& a, const LegPlan& l) {
     (void)len;
     Joint(cr, l.hip_x, l.hip_y, 7, p.hull);
     Joint(cr, l.knee_x, l.knee_y, 8, p.hull);
-    Polygon(cr, {l.foot_x - 14, l.foot_y, l.foot_x - 9, l.foot_y - 9, l.foot_x + 9, l.foot_y - 9, l.foot_x + 14,
-                 l.foot_y});
-    ArmourFill(cr, p.armour, l.foot_x - 14, l.foot_y - 9, 28, 9, 0, false);
+    if (a.boss == 5) {
+        // a clawed foot: three toes
+        for (int t = -1; t <= 1; t++) {
+            Polygon(cr, {l.foot_x + t * 9 - 4, l.foot_y - 8, l.foot_x + t * 9 + 4, l.foot_y - 8, l.foot_x + t * 12 + 1,
+                         l.foot_y, l.foot_x + t * 12 - 5, l.foot_y});
+            ShadeFill(cr, p.armour, l.foot_x + t * 12 - 6, l.foot_y - 8, 12, 8, 1.1);
+        }
+        Joint(cr, l.foot_x, l.foot_y - 8, 5, p.hull);
+    } else {
+        Polygon(cr, {l.foot_x - 14, l.foot_y, l.foot_x - 9, l.foot_y - 9, l.foot_x + 9, l.foot_y - 9, l.foot_x + 14,
+                     l.foot_y});
+        ArmourFill(cr, p.armour, l.foot_x - 14, l.foot_y - 9, 28, 9, 0, false);
+    }
     // thin targets are hydraulic cylinders beside the leg, tied to the hip
     for (const Box& b : a.boxes) {
         if (b.kind != 0 || std::max(b.w, b.h) < std::min(b.w, b.h) * 3) continue;
@@ -605,8 +730,22 @@ void CarriageGun(cairo_t* cr, const PieceArgs& a) {
     double my = up.y + up.h / 2.0;
     Strut(cr, low.x + low.w / 2.0, low.y + low.h / 2.0, up.x + up.w * 0.7, my, 6, p.armour);
     Barrel(cr, up.x - 6, my, M_PI, 14, 4);
-    Cylinder(cr, up.x - 2, up.y - 2, std::min(up.w + 8.0, a.w - up.x + 0.0), up.h + 4, p.armour);
-    for (double x = up.x + 4; x < up.x + up.w; x += 8) {
+    double gw = std::min(up.w + 8.0, a.w - up.x + 0.0);
+    if (a.boss == 5) {
+        // a rail gun: two rails with fins over a plasma channel
+        for (int s = -1; s <= 1; s += 2) {
+            double ry = s < 0 ? up.y - 5 : up.y + up.h + 1;
+            for (double x = up.x + 6; x < up.x + gw - 6; x += 9) {
+                Polygon(cr, {x, ry + 2, x + 5, ry + 2, x + 3, ry + 2 + s * 6.0, x - 1, ry + 2 + s * 6.0});
+                ShadeFill(cr, p.accent, x - 1, ry - 6, 7, 14, 0.9);
+            }
+            RoundRect(cr, up.x - 8, ry, gw + 8, 4, 1.5);
+            ShadeFill(cr, p.armour, up.x - 8, ry, gw + 8, 4, 1.2);
+        }
+        CoreBox(cr, up.x, up.y, up.w, up.h, p.core);
+    } else
+        Cylinder(cr, up.x - 2, up.y - 2, gw, up.h + 4, p.armour);
+    for (double x = up.x + 4; a.boss != 5 && x < up.x + up.w; x += 8) {
         RoundRect(cr, x, up.y + 1, 5, up.h - 2, 2);
         cairo_pattern_t* g = cairo_pattern_create_linear(0, up.y, 0, up.y + up.h);
         AddStop(g, 0, Darker(p.core, 0.4));
@@ -618,7 +757,15 @@ void CarriageGun(cairo_t* cr, const PieceArgs& a) {
     }
     Glow(cr, up.x + up.w / 2.0, my, up.w * 0.5, p.core, 0.3);
     double cx = low.x + low.w / 2.0, cy = low.y + low.h / 2.0, r = std::min(low.w, low.h) / 2.0 + 3;
-    cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
+    if (a.boss == 5) {  // a hexagonal capacitor
+        std::vector<double> hex;
+        for (int k = 0; k < 6; k++) {
+            hex.push_back(cx + std::cos(k * M_PI / 3) * r * 1.08);
+            hex.push_back(cy + std::sin(k * M_PI / 3) * r * 1.08);
+        }
+        Polygon(cr, hex);
+    } else
+        cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
     ArmourFill(cr, p.hull, cx - r, cy - r, 2 * r, 2 * r, 0, false);
     for (int k = 0; k < 6; k++) {
         double ang = k * M_PI / 3;
@@ -665,12 +812,20 @@ void GunPod(cairo_t* cr, const PieceArgs& a, double mx, double my, double angle,
 // ---- Bosses 6 and 7: the leaping fortress ----------------------------------------------
 // A castle of four armoured towers on a keep, battlements on top; the core
 // (part 1) is its foundation with the lift jets; four guns stand around it.
+// The second fortress (boss 7) is a steel citadel on the same plan: sloped
+// caps with vents instead of battlements, lit slits, dishes and antennas,
+// chevron-marked towers, domed gun casemates.
 void Fortress(cairo_t* cr, const PieceArgs& a) {
     const Palette& p = a.p;
+    bool two = a.boss == 7;
     // the keep behind the towers
     Polygon(cr, {48, 126, 226, 126, 232, 262, 40, 262});
-    ArmourFill(cr, Darker(p.hull, 0.15), 40, 126, 192, 136, 32, true);
-    for (double x = 60; x < 220; x += 18) {
+    ArmourFill(cr, Darker(p.hull, 0.15), 40, 126, 192, 136, two ? 48 : 32, true, !two);
+    if (two) {
+        Grille(cr, 56, 150, 30, 40, 6, p.armour);
+        for (double y = 206; y < 250; y += 14) Slit(cr, 58, y, 160, 3.5, p.core);
+    }
+    for (double x = 60; !two && x < 220; x += 18) {
         RoundRect(cr, x, 200, 6, 12, 3);
         SetColour(cr, pal::OUTLINE);
         cairo_fill(cr);
@@ -682,23 +837,36 @@ void Fortress(cairo_t* cr, const PieceArgs& a) {
     const double towers[4][4] = {{57, 74, 20, 126}, {93, 80, 38, 250}, {135, 107, 58, 251}, {198, 133, 22, 238}};
     for (int i = 0; i < 4; i++) {
         double x = towers[i][0], top = towers[i][1], w = towers[i][2], bot = towers[i][3];
-        // battlements
-        int n = std::max(2, int(w / 9));
-        for (int k = 0; k < n; k++) {
-            double mw = w / (2 * n - 1);
-            cairo_rectangle(cr, x + k * 2 * mw, top - 7, mw, 8);
+        if (two) {
+            // a sloped cap with a vent
+            Polygon(cr, {x - 3, top + 6, x + w * 0.25, top - 7, x + w + 3, top - 7, x + w + 3, top + 6});
+            ArmourFill(cr, Lighter(p.armour, 0.1), x - 3, top - 7, w + 6, 13, 0, false);
+            if (w > 25) Grille(cr, x + w * 0.4, top - 4, w * 0.5, 7, int(w / 6), p.armour);
+        } else {
+            // battlements
+            int n = std::max(2, int(w / 9));
+            for (int k = 0; k < n; k++) {
+                double mw = w / (2 * n - 1);
+                cairo_rectangle(cr, x + k * 2 * mw, top - 7, mw, 8);
+            }
+            ShadeFill(cr, p.armour, x, top - 7, w, 8, 1.2);
+            RoundRect(cr, x - 2, top, w + 4, 6, 1);
+            ShadeFill(cr, Lighter(p.armour, 0.1), x - 2, top, w + 4, 6, 1.2);
         }
-        ShadeFill(cr, p.armour, x, top - 7, w, 8, 1.2);
-        RoundRect(cr, x - 2, top, w + 4, 6, 1);
-        ShadeFill(cr, Lighter(p.armour, 0.1), x - 2, top, w + 4, 6, 1.2);
         Polygon(cr, {x, top + 6, x + w, top + 6, x + w, bot, x, bot});
-        ArmourFill(cr, p.armour, x, top + 6, w, bot - top - 6, 22, true, false);
+        ArmourFill(cr, p.armour, x, top + 6, w, bot - top - 6, two ? 34 : 22, true, false);
         cairo_save(cr);
         cairo_rectangle(cr, x, top + 6, w, bot - top - 6);
         cairo_clip(cr);
-        Band(cr, x, top + 16, w, 3, p.accent);
+        if (two) {
+            Chevrons(cr, x + 2, top + 10, w - 4, std::min(14.0, w * 0.4), std::max(1, int(w / 14)), -1, p.accent, 0.8);
+            Dazzle(cr, x, top + 30, w, bot - top - 30, 10, Darker(p.armour, 0.35), 0.35);
+        } else
+            Band(cr, x, top + 16, w, 3, p.accent);
         cairo_restore(cr);
-        if (i > 0)
+        if (i > 0 && two)
+            for (double y = top + 34; y < bot - 14; y += 30) Slit(cr, x + 4, y, w - 8, 3.5, p.core);
+        if (i > 0 && !two)
             for (double y = top + 26; y < bot - 14; y += 26) {
                 RoundRect(cr, x + w / 2 - 2, y, 4, 11, 2);
                 SetColour(cr, pal::OUTLINE);
@@ -714,9 +882,18 @@ void Fortress(cairo_t* cr, const PieceArgs& a) {
         RoundRect(cr, 58, s < 0 ? 84 : 104, 18, 10, 2);
         ArmourFill(cr, Darker(p.armour, 0.1), 58, s < 0 ? 84 : 104, 18, 10, 0, false);
     }
-    Hazard(cr, 95, 236, 96, 6);
-    Mast(cr, 112, 56, 80, p.armour);
-    Mast(cr, 210, 112, 133, p.armour);
+    if (two) {
+        Dish(cr, 112, 66, 9, p.armour);
+        Mast(cr, 124, 52, 80, p.armour);
+        Lamp(cr, 210, 122, 2, p.core);
+        Lamp(cr, 143, 102, 1.6, p.engine);
+        Lamp(cr, 185, 102, 1.6, p.engine);
+        Roundel(cr, 164, 222, 8, p.accent, Darker(p.hull, 0.3));
+    } else {
+        Hazard(cr, 95, 236, 96, 6);
+        Mast(cr, 112, 56, 80, p.armour);
+        Mast(cr, 210, 112, 133, p.armour);
+    }
 }
 
 // Part 1 (254 x 110 at 28, 211): the foundation, lift jets and reactor ports.
@@ -740,7 +917,11 @@ void FortressBase(cairo_t* cr, const PieceArgs& a) {
     Polygon(cr, {4, 18, 20, 2, 236, 2, 250, 18, 238, 58, 220, 78, 34, 78, 16, 58});
     cairo_clip(cr);
     Band(cr, 0, 52, 254, 4, p.accent);
-    Hazard(cr, 0, 2, 254, 5);
+    if (a.boss == 7) {
+        Chevrons(cr, 30, 8, 190, 12, 12, -1, p.accent, 0.7);
+        for (double x : {40.0, 214.0}) Grille(cr, x - 12, 30, 24, 16, 5, p.armour);
+    } else
+        Hazard(cr, 0, 2, 254, 5);
     cairo_restore(cr);
     Targets(cr, a.boxes, p);
 }
@@ -764,15 +945,26 @@ void FortressGun(cairo_t* cr, const PieceArgs& a) {
     x1 = std::min(x1, a.w - 2.0);
     y1 = std::min(y1, a.h - 2.0);
     double c = std::min(x1 - x0, y1 - y0) * 0.28;
+    bool two = a.boss == 7;  // the citadel's guns sit in domed casemates
     // battlements on the top edge
     int n = std::max(2, int((x1 - x0 - 2 * c) / 8));
-    for (int i = 0; i < n; i++) {
+    for (int i = 0; !two && i < n; i++) {
         double mw = (x1 - x0 - 2 * c) / (2 * n - 1);
         cairo_rectangle(cr, x0 + c + i * 2 * mw, y0 - 4, mw, 5);
     }
-    ShadeFill(cr, p.armour, x0, y0 - 4, x1 - x0, 5, 1.0);
-    Polygon(cr, {x0 + c, y0, x1 - c, y0, x1, y0 + c, x1, y1 - c, x1 - c, y1, x0 + c, y1, x0, y1 - c, x0, y0 + c});
-    ArmourFill(cr, p.hull, x0, y0, x1 - x0, y1 - y0, 20, true);
+    if (!two) ShadeFill(cr, p.armour, x0, y0 - 4, x1 - x0, 5, 1.0);
+    if (two) {
+        RoundRect(cr, x0, y0, x1 - x0, y1 - y0, std::min(x1 - x0, y1 - y0) * 0.45);
+        ArmourFill(cr, p.hull, x0, y0, x1 - x0, y1 - y0, 0, false);
+        cairo_save(cr);
+        RoundRect(cr, x0, y0, x1 - x0, y1 - y0, std::min(x1 - x0, y1 - y0) * 0.45);
+        cairo_clip(cr);
+        Dazzle(cr, x0, y0, x1 - x0, y1 - y0, 7, Darker(p.hull, 0.4), 0.4);
+        cairo_restore(cr);
+    } else {
+        Polygon(cr, {x0 + c, y0, x1 - c, y0, x1, y0 + c, x1, y1 - c, x1 - c, y1, x0 + c, y1, x0, y1 - c, x0, y0 + c});
+        ArmourFill(cr, p.hull, x0, y0, x1 - x0, y1 - y0, 20, true);
+    }
     cairo_save(cr);
     Polygon(cr, {x0 + c, y0, x1 - c, y0, x1, y0 + c, x1, y1 - c, x1 - c, y1, x0 + c, y1, x0, y1 - c, x0, y0 + c});
     cairo_clip(cr);
@@ -781,6 +973,15 @@ void FortressGun(cairo_t* cr, const PieceArgs& a) {
     Targets(cr, a.boxes, p);
     double len = std::min(20.0, std::max(10.0, std::min(a.w, a.h) * 0.35));
     double gx = mx - std::cos(ang) * len, gy = my - std::sin(ang) * len;
+    if (two) {  // twin barrels from a square mantlet
+        double ox = -std::sin(ang) * 2.6, oy = std::cos(ang) * 2.6;
+        Barrel(cr, mx + ox, my + oy, ang, len, 2.2, false);
+        Barrel(cr, mx - ox, my - oy, ang, len, 2.2);
+        RoundRect(cr, gx - 6.5, gy - 6.5, 13, 13, 2);
+        ShadeFill(cr, p.armour, gx - 7, gy - 7, 14, 14, 1.2);
+        Lamp(cr, gx, gy, 1.6, p.core);
+        return;
+    }
     Barrel(cr, mx, my, ang, len, 3.5);
     cairo_arc(cr, gx, gy, 6.5, 0, 2 * M_PI);
     ShadeFill(cr, p.armour, gx - 7, gy - 7, 14, 14, 1.2);

@@ -15,9 +15,13 @@ const Rgb WINDOW = Hex(0xffe08a);
 // ---- Bosses 10 and 11: the rushing warships ------------------------------------------------
 // A heavy cruiser: bow gun (the target), armoured hull, superstructure, two
 // ventral fins and a tail spike; the main turret (part 1) on top and the
-// engine cluster with its glowing thrust rings (part 2) at the stern.
+// engine cluster with its glowing thrust rings (part 2) at the stern. The
+// second warship (boss 11) is a missile cruiser on the same hull: dazzle
+// paint, launch cells along the deck, a tall bridge with a window band, a
+// twin bow gun, chevrons on the belt, a triple main turret.
 void Warship(cairo_t* cr, const PieceArgs& a) {
     const Palette& p = a.p;
+    bool two = a.boss == 11;
     // tail spike and ventral fins behind the hull
     Polygon(cr, {260, 110, 356, 115, 366, 118, 356, 122, 260, 126});
     ArmourFill(cr, p.armour, 260, 110, 106, 16, 0, false);
@@ -35,6 +39,7 @@ void Warship(cairo_t* cr, const PieceArgs& a) {
     cairo_save(cr);
     hull();
     cairo_clip(cr);
+    if (two) Dazzle(cr, 0, 48, 280, 122, 18, Darker(p.hull, 0.45), 0.5);
     Band(cr, 0, 132, 367, 5, p.accent);
     cairo_rectangle(cr, 0, 140, 367, 40);
     SetColour(cr, pal::BLACK, 0.18);
@@ -43,19 +48,39 @@ void Warship(cairo_t* cr, const PieceArgs& a) {
     // the armour over the hull: the prow block, the main belt, the stern cap
     Polygon(cr, {44, 62, 80, 52, 80, 164, 44, 160});
     ArmourFill(cr, p.armour, 44, 51, 36, 114, 26, true, false);
+    if (two) Chevrons(cr, 48, 96, 28, 26, 2, -1, p.accent);
     Polygon(cr, {86, 66, 250, 62, 250, 160, 86, 164});
-    ArmourFill(cr, Lighter(p.armour, 0.05), 85, 61, 165, 104, 28, true);
-    Ports(cr, 96, 240, 78, 9, 1.6, WINDOW);
-    Hazard(cr, 96, 150, 146, 6);
+    ArmourFill(cr, Lighter(p.armour, 0.05), 85, 61, 165, 104, two ? 34 : 28, true, !two);
+    if (two) {
+        for (int row = 0; row < 2; row++) LaunchCells(cr, 100, 236, 76 + row * 10, 12, 2.8, p.core);
+        Chevrons(cr, 100, 146, 140, 12, 10, -1, p.accent, 0.8);
+        Roundel(cr, 226, 118, 10, p.accent, Darker(p.hull, 0.2));
+    } else {
+        Ports(cr, 96, 240, 78, 9, 1.6, WINDOW);
+        Hazard(cr, 96, 150, 146, 6);
+    }
     Polygon(cr, {253, 96, 275, 102, 275, 148, 253, 149});
     ArmourFill(cr, p.armour, 253, 94, 22, 55, 0, false);
     // the superstructure on the deck
-    Polygon(cr, {104, 54, 112, 30, 176, 28, 180, 54});
-    ArmourFill(cr, p.armour, 104, 28, 76, 26, 20, true);
-    Ports(cr, 118, 168, 40, 8, 1.6, WINDOW);
-    Mast(cr, 150, 2, 30, p.armour);
+    if (two) {
+        Polygon(cr, {104, 54, 116, 22, 128, 14, 170, 14, 180, 54});
+        ArmourFill(cr, p.armour, 104, 14, 76, 40, 0, false);
+        WindowBand(cr, 118, 22, 52, 10, p.core, 5);
+        Grille(cr, 130, 38, 40, 10, 8, p.armour);
+        Dish(cr, 160, 6, 7, p.armour);
+        Mast(cr, 124, 0, 16, p.armour);
+    } else {
+        Polygon(cr, {104, 54, 112, 30, 176, 28, 180, 54});
+        ArmourFill(cr, p.armour, 104, 28, 76, 26, 20, true);
+        Ports(cr, 118, 168, 40, 8, 1.6, WINDOW);
+        Mast(cr, 150, 2, 30, p.armour);
+    }
     // the bow gun
-    Barrel(cr, 2, 110, M_PI, 20, 4.5);
+    if (two) {
+        Barrel(cr, 4, 100, M_PI, 20, 2.8, false);
+        Barrel(cr, 4, 120, M_PI, 20, 2.8, false);
+    }
+    Barrel(cr, 2, 110, M_PI, 20, two ? 3.2 : 4.5);
     RoundRect(cr, 10, 87, 31, 46, 9);
     ArmourFill(cr, Darker(p.armour, 0.1), 10, 87, 31, 46, 0, false);
     CoreBox(cr, 12, 89, 27, 42, p.core);
@@ -64,12 +89,30 @@ void Warship(cairo_t* cr, const PieceArgs& a) {
 // Part 1 (140 x 76 at 185, -26): the main turret, twin barrels forward.
 void WarshipTurret(cairo_t* cr, const PieceArgs& a) {
     const Palette& p = a.p;
-    Barrel(cr, 2, 30, M_PI, 50, 4);
-    Barrel(cr, 2, 46, M_PI, 50, 4);
+    bool two = a.boss == 11;  // three barrels in sleeves, a rangefinder
+    if (two) {
+        for (double y : {26.0, 38.0, 50.0}) Barrel(cr, 2, y, M_PI, 50, 3);
+        for (double y : {26.0, 38.0, 50.0}) Cylinder(cr, 14, y - 4.5, 14, 9, p.armour);
+    } else {
+        Barrel(cr, 2, 30, M_PI, 50, 4);
+        Barrel(cr, 2, 46, M_PI, 50, 4);
+    }
     Polygon(cr, {10, 66, 20, 18, 44, 8, 120, 8, 136, 30, 136, 70});
-    ArmourFill(cr, p.hull, 10, 8, 126, 62, 26, true);
+    ArmourFill(cr, p.hull, 10, 8, 126, 62, two ? 0 : 26, true);
+    if (two) {
+        cairo_save(cr);
+        Polygon(cr, {10, 66, 20, 18, 44, 8, 120, 8, 136, 30, 136, 70});
+        cairo_clip(cr);
+        Dazzle(cr, 10, 8, 126, 62, 12, Darker(p.hull, 0.45), 0.5);
+        cairo_restore(cr);
+    }
     CoreBox(cr, 11, 20, 92, 46, p.core);
-    Dish(cr, 120, 14, 6, p.armour);
+    if (two) {
+        Cylinder(cr, 92, 4, 40, 7, p.armour);
+        Lamp(cr, 128, 7.5, 1.8, p.core);
+        Chevrons(cr, 108, 40, 24, 16, 2, -1, p.accent);
+    } else
+        Dish(cr, 120, 14, 6, p.armour);
 }
 
 // Part 2 (122 x 150 at 276, 41): the engine cluster, three thrust rings.
@@ -82,6 +125,12 @@ void WarshipEngines(cairo_t* cr, const PieceArgs& a) {
         const double* r = rings[i];
         RoundRect(cr, r[0] - 3, r[1] - 3, r[2] + 6, r[3] + 6, r[2] * 0.45);
         ArmourFill(cr, Darker(p.hull, 0.05 * i), r[0] - 3, r[1] - 3, r[2] + 6, r[3] + 6, 0, false);
+        if (a.boss == 11) {  // cooling fins on each ring, a stripe of the accent
+            Spikes(cr, r[0] + r[2] + 3, r[1] + r[3] * 0.2, r[0] + r[2] + 3, r[1] + r[3] * 0.8, 3, 6, p.armour);
+            cairo_rectangle(cr, r[0], r[1] - 2, r[2], 3);
+            SetColour(cr, p.accent, 0.9);
+            cairo_fill(cr);
+        }
     }
     Targets(cr, a.boxes, p);
 }
@@ -123,27 +172,47 @@ void CruiserArm(cairo_t* cr, const PieceArgs& a) {
 
 // ---- Bosses 13 and 14: the drifting gun core ---------------------------------------------
 // A round core with its muzzle on the left; four armour shells (parts 1-4)
-// close around it, their glowing seams the targets.
+// close around it, their glowing seams the targets. The second core (boss
+// 14) has a three-barrelled muzzle, a turbine of eight blades, a grille at
+// the back and ribbed, spiked shells.
 void GunCore(cairo_t* cr, const PieceArgs& a) {
     const Palette& p = a.p;
-    Barrel(cr, 3, 45, M_PI, 20, 5);
+    bool two = a.boss == 14;
+    Barrel(cr, 3, 45, M_PI, 20, two ? 3.4 : 5);
     RoundRect(cr, 4, 32, 14, 26, 4);
     ArmourFill(cr, p.armour, 4, 32, 14, 26, 0, false);
     CoreBox(cr, 5, 33, 11, 24, p.core);
+    if (two)  // two flanking guns over the mount
+        for (double y : {31.0, 59.0}) {
+            Barrel(cr, 1, y, M_PI, 22, 2.2, false);
+            Cylinder(cr, 12, y - 3.5, 10, 7, p.armour);
+        }
     RoundRect(cr, 80, 24, 20, 35, 6);
     ArmourFill(cr, p.armour, 80, 24, 20, 35, 0, false);
-    Louvres(cr, 84, 29, 12, 25, 4, p.armour);
+    if (two) Grille(cr, 84, 28, 12, 27, 3, p.accent);
+    else Louvres(cr, 84, 29, 12, 25, 4, p.armour);
     cairo_arc(cr, 52, 40, 33, 0, 2 * M_PI);
     ArmourFill(cr, p.hull, 19, 7, 66, 66, 0, false);
-    for (int k = 0; k < 6; k++) {
-        double t = k * M_PI / 3 + M_PI / 6;
+    int blades = two ? 8 : 6;
+    for (int k = 0; k < blades; k++) {
+        double t = k * 2 * M_PI / blades + M_PI / blades;
         cairo_new_path(cr);
-        cairo_arc(cr, 52, 40, 29, t - 0.42, t + 0.42);
-        cairo_arc_negative(cr, 52, 40, 18, t + 0.42, t - 0.42);
+        if (two) {  // swept turbine blades
+            cairo_arc(cr, 52, 40, 30, t - 0.12, t + 0.3);
+            cairo_arc_negative(cr, 52, 40, 17, t + 0.05, t - 0.35);
+        } else {
+            cairo_arc(cr, 52, 40, 29, t - 0.42, t + 0.42);
+            cairo_arc_negative(cr, 52, 40, 18, t + 0.42, t - 0.42);
+        }
         cairo_close_path(cr);
-        ArmourFill(cr, p.armour, 23, 11, 58, 58, 0, false);
+        ArmourFill(cr, two && k % 2 ? p.accent : p.armour, 23, 11, 58, 58, 0, false);
     }
     Core(cr, 52, 40, 13, p.core);
+    if (two)
+        for (int k = 0; k < 4; k++) {
+            double t = k * M_PI / 2 + M_PI / 4;
+            Lamp(cr, 52 + 31 * std::cos(t), 40 + 31 * std::sin(t), 1.6, p.engine);
+        }
 }
 
 // An armour shell over a part's boxes: the convex outline of the boxes
@@ -196,13 +265,40 @@ void CoreShell(cairo_t* cr, const PieceArgs& a) {
     double r = 0;
     for (const Pt& q : hull) r += std::hypot(q.x - cx, q.y - cy);
     r /= std::max<size_t>(1, hull.size());
-    for (double rr : {r - 6, r + 6}) {
-        cairo_arc(cr, cx, cy, rr, 0, 2 * M_PI);
-        SetColour(cr, p.accent, 0.75);
-        cairo_set_line_width(cr, 2.5);
+    if (a.boss == 14) {
+        // honeycomb plating
+        const double hr = 7, hw = hr * std::sqrt(3.0);
+        for (int row = 0; row * hr * 1.5 < a.h + hr; row++)
+            for (double x = (row % 2) * hw / 2; x < a.w + hw; x += hw) {
+                double y = row * hr * 1.5;
+                cairo_new_sub_path(cr);
+                for (int k = 0; k < 6; k++)
+                    cairo_line_to(cr, x + std::cos(k * M_PI / 3 + M_PI / 6) * (hr - 0.8),
+                                  y + std::sin(k * M_PI / 3 + M_PI / 6) * (hr - 0.8));
+                cairo_close_path(cr);
+            }
+        SetColour(cr, Darker(p.hull, 0.55), 0.75);
+        cairo_set_line_width(cr, 1.2);
         cairo_stroke(cr);
-    }
+        cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
+        SetColour(cr, p.accent, 0.85);
+        cairo_set_line_width(cr, 5);
+        cairo_stroke(cr);
+    } else
+        for (double rr : {r - 6, r + 6}) {
+            cairo_arc(cr, cx, cy, rr, 0, 2 * M_PI);
+            SetColour(cr, p.accent, 0.75);
+            cairo_set_line_width(cr, 2.5);
+            cairo_stroke(cr);
+        }
     cairo_restore(cr);
+    if (a.boss == 14) {
+        // studs along the outer edge of the shell
+        for (const Pt& q : hull) {
+            double d = std::hypot(q.x - cx, q.y - cy);
+            if (d > r + 4) Lamp(cr, cx + (q.x - cx) * (d - 7) / d, cy + (q.y - cy) * (d - 7) / d, 1.5, p.engine);
+        }
+    }
     for (const Box& b : a.boxes) {
         RoundRect(cr, b.x - 2, b.y - 2, b.w + 4, b.h + 4, std::min(b.w, b.h) * 0.5 + 2);
         ArmourFill(cr, Darker(p.armour, 0.2), b.x - 2, b.y - 2, b.w + 4, b.h + 4, 0, false);
@@ -496,8 +592,12 @@ void ColumnSegment(cairo_t* cr, const PieceArgs& a) {
 // A hunched giant sitting on the ground: a heavy head to the right with a
 // glowing visor (the target), a chest with the socket (81, 88) where all four
 // chains leave, a skid and feet below. The hands are claws; the links rings.
+// The second giant (boss 16) is a desert golem: a crest and tusks instead of
+// horns, a grille and a roundel on the chest, tracked feet, pincer hands on
+// square links.
 void ChainGiant(cairo_t* cr, const PieceArgs& a) {
     const Palette& p = a.p;
+    bool two = a.boss == 16;
     // feet and skid
     for (double x : {44.0, 146.0}) {
         Polygon(cr, {x - 22, 160, x - 16, 130, x + 16, 130, x + 24, 160});
@@ -515,7 +615,13 @@ void ChainGiant(cairo_t* cr, const PieceArgs& a) {
     ArmourFill(cr, p.hull, 40, 30, 172, 88, 28, true);
     Polygon(cr, {68, 80, 76, 75, 182, 75, 182, 115, 68, 115});
     ArmourFill(cr, p.armour, 68, 75, 114, 40, 24, true);
-    Hazard(cr, 96, 106, 80, 5);
+    if (two) {
+        Grille(cr, 104, 82, 40, 14, 8, p.armour);
+        Roundel(cr, 164, 96, 8, p.accent, Lighter(p.hull, 0.2));
+        Chevrons(cr, 96, 104, 80, 8, 8, 1, p.accent, 0.8);
+        for (double x : {44.0, 146.0}) Track(cr, x - 24, 146, 48, 14, 0, p.armour);
+    } else
+        Hazard(cr, 96, 106, 80, 5);
     // the chain socket on the chest
     cairo_arc(cr, 81, 88, 16, 0, 2 * M_PI);
     ArmourFill(cr, Darker(p.armour, 0.2), 65, 72, 32, 32, 0, false);
@@ -529,13 +635,40 @@ void ChainGiant(cairo_t* cr, const PieceArgs& a) {
     Polygon(cr, {140, 12, 146, 9, 199, 9, 199, 82, 140, 82});
     ArmourFill(cr, p.armour, 140, 9, 59, 73, 20, true);
     // horns and the visor
-    Polygon(cr, {150, 10, 160, 0, 168, 0, 162, 12});
-    ShadeFill(cr, p.accent, 150, 0, 18, 12, 1.1);
-    Polygon(cr, {178, 10, 190, 0, 198, 0, 192, 12});
-    ShadeFill(cr, p.accent, 178, 0, 20, 12, 1.1);
+    if (two) {
+        // a crest along the crown, tusks below the visor
+        for (int k = 0; k < 4; k++) {
+            double x = 150 + k * 12;
+            Polygon(cr, {x, 10, x + 6, 0, x + 10, 10});
+            ShadeFill(cr, p.accent, x, 0, 10, 10, 1.0);
+        }
+        for (double y : {70.0, 64.0}) {
+            cairo_new_path(cr);
+            cairo_move_to(cr, 130, y);
+            cairo_curve_to(cr, 118, y + 6, 110, y + 4, 106, y - 6);
+            cairo_curve_to(cr, 114, y + 0, 120, y - 1, 130, y - 5);
+            cairo_close_path(cr);
+            ShadeFill(cr, Lighter(p.accent, 0.6), 106, y - 6, 24, 12, 1.0);
+        }
+        for (double y = 20; y < 78; y += 12) Lamp(cr, 194, y, 1.5, p.engine);
+    } else {
+        Polygon(cr, {150, 10, 160, 0, 168, 0, 162, 12});
+        ShadeFill(cr, p.accent, 150, 0, 18, 12, 1.1);
+        Polygon(cr, {178, 10, 190, 0, 198, 0, 192, 12});
+        ShadeFill(cr, p.accent, 178, 0, 20, 12, 1.1);
+    }
     RoundRect(cr, 118, 17, 24, 55, 6);
     ArmourFill(cr, Darker(p.hull, 0.3), 118, 17, 24, 55, 0, false);
     CoreBox(cr, 122, 21, 16, 47, p.core);
+    if (two) {  // one tall eye behind a barred visor
+        Eye(cr, 130, 44, 6, 12, p.core, Darker(p.hull, 0.3));
+        for (double y = 26; y < 66; y += 9) {
+            cairo_rectangle(cr, 121, y, 18, 2);
+            SetColour(cr, Darker(p.armour, 0.3));
+            cairo_fill(cr);
+        }
+        return;
+    }
     Eye(cr, 130, 36, 6, 4, p.core, Darker(p.hull, 0.3));
     Eye(cr, 130, 54, 6, 4, p.core, Darker(p.hull, 0.3));
 }
@@ -552,6 +685,24 @@ void ChainHand(cairo_t* cr, const PieceArgs& a) {
     cairo_arc(cr, cx, cy, r + 1.5, 0, 2 * M_PI);
     ArmourFill(cr, p.hull, cx - r - 1.5, cy - r - 1.5, 2 * r + 3, 2 * r + 3, 0, false);
     Core(cr, cx, cy, r * 0.72, p.core);
+    if (a.boss == 16) {
+        // a pincer: two broad jaws closing in front of the palm
+        for (int s = -1; s <= 1; s += 2) {
+            cairo_new_path(cr);
+            cairo_move_to(cr, cx + r * 0.3, cy + s * (r + 2));
+            cairo_curve_to(cr, cx - r * 0.6, cy + s * (r + 8), 4, cy + s * r * 0.9, 2, cy + s * 2);
+            cairo_curve_to(cr, 10, cy + s * r * 0.45, cx - r * 0.7, cy + s * r * 0.75, cx - r * 0.2, cy + s * r * 0.8);
+            cairo_close_path(cr);
+            ArmourFill(cr, p.armour, 2, std::min(cy, cy + s * (r + 8)), cx, r + 8, 0, false);
+            for (int k = 1; k <= 3; k++) {
+                double tx = 2 + (cx - r * 0.6) * k / 4.0, ty = cy + s * (r * 0.45 + k * 2.0);
+                Polygon(cr, {tx - 2, ty, tx + 2, ty, tx, ty - s * 4.0});
+                ShadeFill(cr, Lighter(p.accent, 0.5), tx - 2, ty - 4, 4, 8, 0.8);
+            }
+            Joint(cr, cx + r * 0.1, cy + s * (r + 1), 4, p.hull);
+        }
+        return;
+    }
     // talons: from the back of the palm over its rim to points in front
     double reach = a.h > a.w ? 0.95 : 0.8;
     for (int s = -1; s <= 1; s += 2) {
@@ -575,6 +726,18 @@ void ChainHand(cairo_t* cr, const PieceArgs& a) {
 
 void ChainLink(cairo_t* cr, const PieceArgs& a) {
     const Palette& p = a.p;
+    if (a.boss == 16) {  // a square link with a bright stud
+        RoundRect(cr, 2, 3, 11, 9, 2.5);
+        SetColour(cr, pal::OUTLINE);
+        cairo_set_line_width(cr, 4.6);
+        cairo_stroke(cr);
+        RoundRect(cr, 2, 3, 11, 9, 2.5);
+        SetColour(cr, Lighter(p.armour, 0.25));
+        cairo_set_line_width(cr, 2.4);
+        cairo_stroke(cr);
+        Rivet(cr, 7.5, 7.5, 1.6, p.accent);
+        return;
+    }
     Ellipse(cr, 7.5, 7.5, 6.6, 5.2);
     SetColour(cr, pal::OUTLINE);
     cairo_set_line_width(cr, 5.2);
@@ -623,9 +786,14 @@ void RocketFist(cairo_t* cr, const PieceArgs& a) {
 // gate in its front is the target, the armoured tiers climb to a tower at
 // the upper right (the gun pod, part 1, sits beside it), five cannons on
 // the roof. The legs stride and the lights blink between the frames.
+// Boss 20 is a walking foundry on the same frame (sawtooth roofs, grilles
+// and portholes, smoke stacks with glowing mouths, boxed gun mounts, a
+// hazard-striped gate); boss 21 a walking cathedral (spires on the tiers,
+// pointed lit windows, spiked gun collars, an arched gate).
 void GiantFortress(cairo_t* cr, const PieceArgs& a) {
     const Palette& p = a.p;
     int f = a.frame;
+    int v = a.boss - 19;
     auto body = [&]() {
         Polygon(cr, {128, 222, 180, 204, 214, 156, 258, 118, 306, 76, 334, 6, 404, 6, 406, 80, 398, 152, 390, 214,
                      362, 276, 318, 336, 230, 336, 176, 326, 128, 334});
@@ -635,19 +803,58 @@ void GiantFortress(cairo_t* cr, const PieceArgs& a) {
     cairo_save(cr);
     body();
     cairo_clip(cr);
+    if (v == 1) Dazzle(cr, 128, 6, 278, 330, 22, Darker(p.hull, 0.4), 0.35);
     Band(cr, 0, 262, 414, 6, p.accent);
+    if (v == 2) Band(cr, 0, 60, 414, 4, p.accent);
     cairo_restore(cr);
     // the tiers, each with battlements and lit windows
     for (const Box& b : a.boxes) {
         if (b.kind != 2) continue;
         double mw = 8;
         int n = std::max(2, int(b.w / (2 * mw)));
-        for (int k = 0; k < n; k++) cairo_rectangle(cr, b.x + 2 + k * 2 * mw, b.y - 6, mw, 7);
-        ShadeFill(cr, p.armour, b.x, b.y - 6, b.w, 7, 1.1);
+        if (v == 1) {  // a sawtooth roof
+            int teeth = std::max(2, int(b.w / 14));
+            double tw = double(b.w) / teeth;
+            for (int k = 0; k < teeth; k++)
+                Polygon(cr, {b.x + k * tw, double(b.y), b.x + k * tw, b.y - 9.0, b.x + (k + 1) * tw, double(b.y)});
+            ShadeFill(cr, p.armour, b.x, b.y - 9, b.w, 9, 1.1);
+        } else if (v == 2) {  // spires
+            int sp = std::max(2, int(b.w / 20));
+            for (int k = 0; k < sp; k++) {
+                double x = b.x + (k + 0.5) * b.w / sp;
+                Polygon(cr, {x - 6, b.y + 1.0, x, b.y - 22.0, x + 6, b.y + 1.0});
+                ShadeFill(cr, p.accent, x - 6, b.y - 22, 12, 23, 1.0);
+                Lamp(cr, x, b.y - 6, 1.3, p.core);
+            }
+        } else {
+            for (int k = 0; k < n; k++) cairo_rectangle(cr, b.x + 2 + k * 2 * mw, b.y - 6, mw, 7);
+            ShadeFill(cr, p.armour, b.x, b.y - 6, b.w, 7, 1.1);
+        }
         Polygon(cr, {double(b.x), double(b.y), double(b.x + b.w), double(b.y), double(b.x + b.w),
                      double(b.y + b.h), double(b.x), double(b.y + b.h)});
-        ArmourFill(cr, p.armour, b.x, b.y, b.w, b.h, 26, true);
-        if (b.h >= 24)
+        ArmourFill(cr, p.armour, b.x, b.y, b.w, b.h, v == 1 ? 40 : 26, true, v != 1);
+        if (b.h >= 24 && v == 1) {
+            Grille(cr, b.x + 6, b.y + b.h * 0.25, std::min(30.0, b.w * 0.3), b.h * 0.5, 5, p.armour);
+            for (double x = b.x + 48; x < b.x + b.w - 8; x += 18) {
+                cairo_arc(cr, x, b.y + b.h * 0.5, 4, 0, 2 * M_PI);
+                SetColour(cr, pal::OUTLINE);
+                cairo_fill(cr);
+                cairo_arc(cr, x, b.y + b.h * 0.5, 3, 0, 2 * M_PI);
+                SetColour(cr, ((int(x) / 18 + f) % 2) ? p.core : Darker(p.core, 0.5));
+                cairo_fill(cr);
+            }
+        }
+        if (b.h >= 24 && v == 2)
+            for (double x = b.x + 10; x < b.x + b.w - 8; x += 16) {
+                double y = b.y + b.h * 0.3, h = b.h * 0.5;
+                Polygon(cr, {x, y + h, x, y + 4, x + 3, y, x + 6, y + 4, x + 6, y + h});
+                SetColour(cr, pal::OUTLINE);
+                cairo_fill(cr);
+                Polygon(cr, {x + 1, y + h - 1, x + 1, y + 4, x + 3, y + 1.5, x + 5, y + 4, x + 5, y + h - 1});
+                SetColour(cr, ((int(x) / 16 + f) % 3) ? p.engine : Darker(p.engine, 0.5));
+                cairo_fill(cr);
+            }
+        if (b.h >= 24 && v == 0)
             for (double x = b.x + 10; x < b.x + b.w - 8; x += 16) {
                 RoundRect(cr, x, b.y + b.h * 0.45, 5, 9, 2.5);
                 SetColour(cr, pal::OUTLINE);
@@ -657,7 +864,9 @@ void GiantFortress(cairo_t* cr, const PieceArgs& a) {
                 cairo_fill(cr);
             }
     }
-    Hazard(cr, 236, 322, 74, 7);
+    if (v == 1) Hazard(cr, 236, 322, 74, 7);
+    else if (v == 2) Chevrons(cr, 236, 322, 74, 7, 6, -1, p.accent);
+    else Hazard(cr, 236, 322, 74, 7);
     // the legs striding in front of the base
     for (int leg = 0; leg < 2; leg++) {
         double hx = leg == 0 ? 204 : 350, hy = leg == 0 ? 288 : 262;
@@ -676,29 +885,81 @@ void GiantFortress(cairo_t* cr, const PieceArgs& a) {
         double ang = M_PI * 1.22;
         Barrel(cr, mz[i][0], mz[i][1], ang, 26, i == 1 ? 7 : 5);
         double bx = mz[i][0] - std::cos(ang) * 24, by = mz[i][1] - std::sin(ang) * 24;
-        cairo_arc(cr, bx, by, i == 1 ? 11 : 8, 0, 2 * M_PI);
+        double r = i == 1 ? 11 : 8;
+        if (v == 1) {
+            RoundRect(cr, bx - r, by - r, 2 * r, 2 * r, 2);
+            ArmourFill(cr, Darker(p.armour, 0.1), bx - r, by - r, 2 * r, 2 * r, 0, false);
+            Lamp(cr, bx + r * 0.4, by - r * 0.4, 1.5, p.core);
+            continue;
+        }
+        if (v == 2) {
+            std::vector<double> star;
+            for (int k = 0; k < 16; k++) {
+                double t = k * M_PI / 8, rr = k % 2 ? r : r + 5;
+                star.push_back(bx + std::cos(t) * rr);
+                star.push_back(by + std::sin(t) * rr);
+            }
+            Polygon(cr, star);
+            ShadeFill(cr, p.accent, bx - r - 5, by - r - 5, 2 * r + 10, 2 * r + 10, 1.1);
+        }
+        cairo_arc(cr, bx, by, r, 0, 2 * M_PI);
         ArmourFill(cr, Darker(p.armour, 0.1), bx - 11, by - 11, 22, 22, 0, false);
     }
     if (f == 1) Glow(cr, 232, 162, 16, p.engine, 0.6);
-    // the beacon on the tower
-    Mast(cr, 372, 0, 12, p.armour);
+    if (v == 1) {
+        // smoke stacks with glowing mouths instead of the beacon
+        for (int k = 0; k < 3; k++) {
+            double x = 342 + k * 20, top = 2 + k * 3;
+            Cylinder(cr, x, top, 12, 34, p.armour, true);
+            Glow(cr, x + 6, top + 2, 9, p.engine, f == k % 2 ? 0.8 : 0.4);
+        }
+    } else if (v == 2) {
+        // the tallest spire with its lamp
+        Polygon(cr, {360, 18, 372, 0, 384, 18});
+        ShadeFill(cr, p.accent, 360, 0, 24, 18, 1.1);
+        Lamp(cr, 372, 4, 2, p.core);
+    } else
+        Mast(cr, 372, 0, 12, p.armour);  // the beacon on the tower
     // the gate: a portcullis over a furnace
-    RoundRect(cr, 130, 214, 48, 124, 10);
-    ArmourFill(cr, Darker(p.hull, 0.25), 130, 214, 48, 124, 0, false);
+    if (v == 2) {
+        cairo_new_path(cr);
+        cairo_move_to(cr, 130, 338);
+        cairo_line_to(cr, 130, 250);
+        cairo_curve_to(cr, 130, 226, 154, 210, 154, 206);
+        cairo_curve_to(cr, 154, 210, 178, 226, 178, 250);
+        cairo_line_to(cr, 178, 338);
+        cairo_close_path(cr);
+    } else
+        RoundRect(cr, 130, 214, 48, 124, 10);
+    ArmourFill(cr, Darker(p.hull, 0.25), 130, 206, 48, 132, 0, false);
     CoreBox(cr, 133, 218, 42, 118, p.core);
     for (double x = 139; x < 175; x += 8) {
         cairo_rectangle(cr, x, 220, 3, 114);
         SetColour(cr, Darker(p.armour, 0.4), 0.9);
         cairo_fill(cr);
     }
+    if (v == 1) {
+        Hazard(cr, 131, 214, 46, 6);
+        for (double y = 240; y < 330; y += 30) {
+            cairo_rectangle(cr, 134, y, 40, 3);
+            SetColour(cr, Darker(p.armour, 0.4), 0.9);
+            cairo_fill(cr);
+        }
+    }
     Glow(cr, 154, 277, 40, p.engine, f ? 0.35 : 0.2);
 }
 
 void FortressGunPod(cairo_t* cr, const PieceArgs& a) {
     const Palette& p = a.p;
+    int v = a.boss - 19;
     Strut(cr, 26, 24, 29, 24, 3, p.armour);
-    RoundRect(cr, 2, 0, 25, 48, 8);
-    ArmourFill(cr, p.hull, 2, 0, 25, 48, 0, false);
+    if (v == 2) {  // a pointed reliquary
+        Polygon(cr, {2, 10, 14.5, 0, 27, 10, 27, 48, 2, 48});
+        ArmourFill(cr, p.hull, 2, 0, 25, 48, 0, false);
+    } else
+        RoundRect(cr, 2, 0, 25, 48, v == 1 ? 2 : 8);
+    if (v != 2) ArmourFill(cr, p.hull, 2, 0, 25, 48, 0, false);
+    if (v == 1) Hazard(cr, 3, 40, 23, 6);
     Targets(cr, a.boxes, p);
     Barrel(cr, 1, 24, M_PI, 8, 3);
 }
@@ -794,7 +1055,9 @@ void WheelArm(cairo_t* cr, const PieceArgs& a) {
 // A colossal armoured head seen from above, drawn facing +x (the game turns
 // it): an open maw whose throat is the muzzle (80 px out), two eyes beside
 // it, the core in the crown and the drive at the back. The variants differ
-// in their armour ring and teeth.
+// in their armour ring and teeth, and more: the second (27) has a crown of
+// spikes, horned brows and chevrons running to the maw; the third (28) a
+// vented ring, a turbine crown, clusters of small eyes and dazzle paint.
 void RotatingGiant(cairo_t* cr, const PieceArgs& a) {
     const Palette& p = a.p;
     int v = a.boss - 26;
@@ -810,6 +1073,17 @@ void RotatingGiant(cairo_t* cr, const PieceArgs& a) {
         cairo_arc_negative(cr, c, c, 110, t1, t0);
         cairo_close_path(cr);
         ArmourFill(cr, k % 3 == 1 ? p.accent : p.armour, c - 152, c - 152, 304, 304, 0, false);
+        if (v == 2) {  // a vent in every segment
+            double tm = (t0 + t1) / 2;
+            cairo_save(cr);
+            cairo_translate(cr, c + 131 * std::cos(tm), c + 131 * std::sin(tm));
+            cairo_rotate(cr, tm);
+            Grille(cr, -8, -9, 16, 18, 4, p.armour);
+            cairo_restore(cr);
+        } else if (v == 1 && k % 2 == 0) {
+            double tm = (t0 + t1) / 2;
+            Lamp(cr, c + 131 * std::cos(tm), c + 131 * std::sin(tm), 2.2, p.core);
+        }
     }
     // the drive at the back, over the ring
     for (int s = -1; s <= 1; s += 2) {
@@ -850,6 +1124,14 @@ void RotatingGiant(cairo_t* cr, const PieceArgs& a) {
     SetColour(cr, Darker(p.hull, 0.4), 0.6);
     cairo_set_line_width(cr, 5);
     cairo_stroke(cr);
+    if (v == 2) Dazzle(cr, c - 120, c - 120, 240, 240, 20, Darker(p.hull, 0.5), 0.45);
+    if (v == 1)
+        for (int s = -1; s <= 1; s += 2) {  // chevrons along the flanks, pointing to the maw
+            cairo_save(cr);
+            cairo_translate(cr, c, c + s * 64);
+            Chevrons(cr, -86, -8, 70, 16, 4, 1, p.accent, 0.8);
+            cairo_restore(cr);
+        }
     cairo_restore(cr);
     // teeth along the maw's edges
     int teeth = 3 + v;
@@ -875,11 +1157,38 @@ void RotatingGiant(cairo_t* cr, const PieceArgs& a) {
         cairo_rotate(cr, t + M_PI / 2);
         Polygon(cr, {-22, -14, 22, -14, 26, -4, -26, -4});
         ArmourFill(cr, p.armour, -26, -14, 52, 10, 0, false);
+        if (v == 1) {  // horns on the brow
+            for (int h = -1; h <= 1; h += 2) {
+                Polygon(cr, {h * 12.0 - 5, -14, h * 12.0 + 5, -14, h * 20.0, -30});
+                ShadeFill(cr, Lighter(p.accent, 0.5), h * 12.0 - 6, -30, 26, 16, 1.0);
+            }
+        }
         cairo_restore(cr);
-        Eye(cr, ex, ey, 11, 6, p.core, p.armour);
+        if (v == 2) {  // a cluster of small eyes
+            RoundRect(cr, ex - 13, ey - 8, 26, 16, 6);
+            ArmourFill(cr, Darker(p.armour, 0.3), ex - 13, ey - 8, 26, 16, 0, false);
+            for (int k = 0; k < 3; k++) Core(cr, ex - 7 + k * 7, ey + (k == 1 ? -2 : 1), 3, p.core);
+        } else
+            Eye(cr, ex, ey, v == 1 ? 13 : 11, v == 1 ? 4 : 6, p.core, p.armour);
     }
-    // crown plates around the core
-    for (int k = 0; k < 8; k++) {
+    // crown plates around the core (spikes on the second, turbine blades on the third)
+    if (v == 1)
+        for (int k = 0; k < 10; k++) {
+            double t = k * M_PI / 5, r0 = 30, r1 = 62;
+            Polygon(cr, {c + r0 * std::cos(t - 0.22), c + r0 * std::sin(t - 0.22), c + r1 * std::cos(t),
+                         c + r1 * std::sin(t), c + r0 * std::cos(t + 0.22), c + r0 * std::sin(t + 0.22)});
+            ShadeFill(cr, k % 2 ? p.armour : p.accent, c - r1, c - r1, 2 * r1, 2 * r1, 1.1);
+        }
+    if (v == 2)
+        for (int k = 0; k < 7; k++) {
+            double t = k * 2 * M_PI / 7;
+            cairo_new_path(cr);
+            cairo_arc(cr, c, c, 58, t, t + 0.5);
+            cairo_arc_negative(cr, c, c, 26, t + 0.2, t - 0.3);
+            cairo_close_path(cr);
+            ArmourFill(cr, p.armour, c - 58, c - 58, 116, 116, 0, false);
+        }
+    for (int k = 0; v == 0 && k < 8; k++) {
         double t = k * M_PI / 4 + M_PI / 8;
         cairo_save(cr);
         cairo_translate(cr, c + 44 * std::cos(t), c + 44 * std::sin(t));

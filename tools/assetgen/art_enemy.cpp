@@ -16,13 +16,16 @@ namespace {
 
 using pals::BONE;
 using pals::BRONZE;
+using pals::COPPER;
 using pals::CRIMSON;
 using pals::JADE;
+using pals::MAROON;
 using pals::OLIVE;
 using pals::ONYX;
 using pals::ROYAL;
 using pals::RUST;
 using pals::SAND;
+using pals::SLATE;
 using pals::STEEL;
 using pals::TEAL;
 using pals::VIOLET;
@@ -63,60 +66,145 @@ MechStyle Style(Shape s, int facing, bool wings = false, bool engines = true) {
 
 // ---- Ground and ceiling installations -------------------------------------------
 // Drawn as floor pieces; the ceiling twins are the same pictures upside down.
+// Six kinds, each its own machine around the hit box (8, 9, 48, 48): a dome
+// cannon, an angular pillbox with twin guns, a missile launcher, and three
+// that walk: a two-legged eye turret, a tracked gun with a rangefinder dish,
+// a wheeled mortar.
 void Turret(cairo_t* cr, int w, int h, int variant, int frame, const Palette& p) {
-    // base plate on the ground line
-    RoundRect(cr, 4, h - 16, w - 8, 15, 4);
-    ShadeFill(cr, p.armour, 4, h - 16, w - 8, 15);
-    for (int i = 0; i < 4; i++) Rivet(cr, 10 + i * (w - 20) / 3.0, h - 6, 1.5, p.armour);
-    bool walker = variant >= 3;
-    if (walker) {
-        // little treads for the walking kinds
+    double cx = w / 2.0, cy = h - 18;
+    double r = 22;
+    Rgb lit = frame == 1 ? Hex(0xffe060) : Hex(0x806020);
+    // what it stands on
+    switch (variant) {
+    case 3:  // two bird legs
+        for (int s = -1; s <= 1; s += 2) {
+            Strut(cr, cx + s * 8, cy - 2, cx + s * 16 - 6, h - 12, 2.5, p.armour);
+            Strut(cr, cx + s * 16 - 6, h - 12, cx + s * 18, h - 4, 2, p.armour);
+            Joint(cr, cx + s * 16 - 6, h - 12, 3.5, p.hull);
+            Polygon(cr, {cx + s * 18 - 8, h - 1.0, cx + s * 18 - 4, h - 5.0, cx + s * 18 + 6, h - 5.0, cx + s * 18 + 9,
+                         h - 1.0});
+            ShadeFill(cr, p.armour, cx + s * 18 - 8, h - 5, 17, 4, 1.0);
+        }
+        break;
+    case 4:  // treads
         RoundRect(cr, 6, h - 14, w - 12, 12, 6);
         ShadeFill(cr, Hex(0x3a3640), 6, h - 14, w - 12, 12);
         for (int i = 0; i < 5; i++) {
             cairo_arc(cr, 12 + i * (w - 24) / 4.0, h - 8, 3.2, 0, 2 * M_PI);
             ShadeFill(cr, Hex(0x8a8690), 0, h - 12, w, 8, 0.8);
         }
+        break;
+    case 5:  // two big wheels on an axle
+        RoundRect(cr, 10, h - 16, w - 20, 5, 2);
+        ShadeFill(cr, p.armour, 10, h - 16, w - 20, 5, 1.0);
+        for (int s = -1; s <= 1; s += 2) Wheel(cr, cx + s * 18, h - 8, 7.5, p.armour, s * 0.4 + frame * 0.6);
+        break;
+    default:  // a base plate on the ground line
+        RoundRect(cr, 4, h - 16, w - 8, 15, 4);
+        ShadeFill(cr, p.armour, 4, h - 16, w - 8, 15);
+        for (int i = 0; i < 4; i++) Rivet(cr, 10 + i * (w - 20) / 3.0, h - 6, 1.5, p.armour);
+        break;
     }
-    int v = variant % 3;
-    // the dome over the hit box (8, 9, 48, 48)
-    double cx = w / 2.0, cy = h - 18;
-    double r = 22;
-    // barrel(s) towards the upper left
-    cairo_save(cr);
-    cairo_translate(cr, cx, cy - 6);
-    int barrels = v == 2 ? 3 : 1;
-    for (int b = 0; b < barrels; b++) {
+    switch (variant) {
+    case 0:
+    case 3: {
+        // a dome with one long barrel towards the upper left (the walker: a short one and an eye)
         cairo_save(cr);
-        cairo_rotate(cr, -M_PI * (v == 2 ? 0.25 + b * 0.25 : 0.72));
-        RoundRect(cr, 8, -3.5, r + 4, 7, 2);
-        ShadeFill(cr, Hex(0x58545e), 8, -4, r + 4, 8, 1.0);
-        RoundRect(cr, r + 6, -4.5, 5, 9, 1.5);
-        ShadeFill(cr, Hex(0x403c46), r + 6, -5, 5, 10, 1.0);
+        cairo_translate(cr, cx, cy - 6);
+        cairo_rotate(cr, -M_PI * 0.72);
+        double len = variant == 3 ? r - 6 : r + 4;
+        RoundRect(cr, 8, -3.5, len, 7, 2);
+        ShadeFill(cr, Hex(0x58545e), 8, -4, len, 8, 1.0);
+        RoundRect(cr, len + 2, -4.5, 5, 9, 1.5);
+        ShadeFill(cr, Hex(0x403c46), len + 2, -5, 5, 10, 1.0);
         cairo_restore(cr);
-    }
-    cairo_restore(cr);
-    cairo_new_path(cr);
-    cairo_arc(cr, cx, cy, r, M_PI, 2 * M_PI);
-    cairo_line_to(cr, cx + r + 2, cy + 4);
-    cairo_line_to(cr, cx - r - 2, cy + 4);
-    cairo_close_path(cr);
-    ShadeFill(cr, v == 1 ? p.armour : p.hull, cx - r, cy - r, 2 * r, r + 4);
-    if (v == 1) {
-        // the bunker: heavy plating around a slit
-        for (int i = 0; i < 3; i++) {
-            cairo_arc(cr, cx, cy, r - 4 - i * 5, M_PI, 2 * M_PI);
-            cairo_set_line_width(cr, 1);
-            SetColour(cr, pal::OUTLINE, 0.4);
-            cairo_stroke(cr);
+        double rr = variant == 3 ? r - 4 : r;
+        double dy = variant == 3 ? -6 : 0;
+        cairo_new_path(cr);
+        if (variant == 3) {
+            Ellipse(cr, cx, cy + dy - 4, rr, rr * 0.75);
+        } else {
+            cairo_arc(cr, cx, cy, rr, M_PI, 2 * M_PI);
+            cairo_line_to(cr, cx + rr + 2, cy + 4);
+            cairo_line_to(cr, cx - rr - 2, cy + 4);
+            cairo_close_path(cr);
         }
+        ShadeFill(cr, p.hull, cx - rr, cy - rr + dy, 2 * rr, rr + 4, 1.4);
+        if (variant == 3) Eye(cr, cx, cy - 12, 9, 5, p.core, p.armour);
+        else Core(cr, cx, cy - 9, 8, p.core);
+        break;
     }
-    Core(cr, cx, cy - 9, v == 1 ? 6 : 8, p.core);
+    case 4: {
+        // a flat turret with one long gun and a rangefinder dish
+        Barrel(cr, cx - r - 8, cy - 12, M_PI * 1.08, r + 10, 2.6);
+        Ellipse(cr, cx, cy - 8, r, 10);
+        ShadeFill(cr, p.hull, cx - r, cy - 18, 2 * r, 20, 1.4);
+        cairo_rectangle(cr, cx - r + 2, cy - 7, 2 * r - 4, 3);
+        SetColour(cr, p.accent, 0.9);
+        cairo_fill(cr);
+        Dish(cr, cx + 10, cy - 22, 6, p.armour);
+        Core(cr, cx - 4, cy - 11, 5, p.core);
+        break;
+    }
+    case 5: {
+        // a mortar: a fat short tube raised steeply on a recoil cradle
+        cairo_save(cr);
+        cairo_translate(cr, cx + 2, cy - 6);
+        cairo_rotate(cr, -M_PI * 0.62);
+        RoundRect(cr, 0, -7, 26, 14, 3);
+        ShadeFill(cr, p.hull, 0, -7, 26, 14, 1.3);
+        RoundRect(cr, 24, -8.5, 5, 17, 2);
+        ShadeFill(cr, p.armour, 24, -8.5, 5, 17, 1.0);
+        Ellipse(cr, 29, 0, 1.8, 6);
+        SetColour(cr, frame == 1 ? p.core : Hex(0x1a1016));
+        cairo_fill(cr);
+        cairo_restore(cr);
+        Polygon(cr, {cx - 16, cy + 2, cx - 10, cy - 10, cx + 14, cy - 10, cx + 18, cy + 2});
+        ShadeFill(cr, p.armour, cx - 16, cy - 10, 34, 12, 1.2);
+        Chevrons(cr, cx - 12, cy - 7, 16, 6, 2, -1, p.accent);
+        Core(cr, cx + 9, cy - 4, 5, p.core);
+        break;
+    }
+    case 1: {
+        // an angular pillbox: twin guns from a slit
+        for (int b = -1; b <= 1; b += 2) {
+            double my = cy - 16 + b * 4;
+            Barrel(cr, cx - r - 6, my, M_PI, 18, 2.2, false);
+        }
+        Polygon(cr, {cx - r - 2, cy + 4, cx - r + 6, cy - r + 2, cx + r - 6, cy - r + 2, cx + r + 2, cy + 4});
+        ShadeFill(cr, p.armour, cx - r - 2, cy - r + 2, 2 * r + 4, r + 2, 1.4);
+        Polygon(cr, {cx - r + 8, cy - r + 8, cx + r - 8, cy - r + 8, cx + r - 4, cy - 2, cx - r + 4, cy - 2});
+        ShadeFill(cr, Darker(p.hull, 0.1), cx - r, cy - r + 8, 2 * r, r - 10, 1.0);
+        Slit(cr, cx - 14, cy - 15, 28, 5, p.core);
+        Core(cr, cx, cy - 7, 5, p.core);
+        break;
+    }
+    default: {
+        // a launcher: three tubes raised to the upper left on a pivot
+        cairo_save(cr);
+        cairo_translate(cr, cx + 4, cy - 8);
+        cairo_rotate(cr, 0.55);
+        for (int t = 0; t < 3; t++) {
+            double y = -14 + t * 8.5;
+            RoundRect(cr, -26, y, 36, 8, 2.5);
+            ShadeFill(cr, t == 1 ? p.hull : Darker(p.hull, 0.15), -26, y, 36, 8, 1.2);
+            cairo_arc(cr, -25, y + 4, 2.6, 0, 2 * M_PI);
+            SetColour(cr, frame == 1 ? p.core : Hex(0x2a2026));
+            cairo_fill(cr);
+        }
+        cairo_restore(cr);
+        Joint(cr, cx + 6, cy - 4, 7, p.armour);
+        RoundRect(cr, cx - 4, cy - 10, 22, 14, 3);
+        ShadeFill(cr, p.armour, cx - 4, cy - 10, 22, 14, 1.2);
+        Core(cr, cx + 7, cy - 3, 5, p.core);
+        break;
+    }
+    }
     if (frame == 1) Glow(cr, cx, cy - 9, 16, p.core, 0.7);
     // warning lights
     for (int s = -1; s <= 1; s += 2) {
         cairo_arc(cr, cx + s * (r - 3), cy + 1, 2, 0, 2 * M_PI);
-        SetColour(cr, frame == 1 ? Hex(0xffe060) : Hex(0x806020));
+        SetColour(cr, lit);
         cairo_fill(cr);
     }
 }
@@ -133,8 +221,21 @@ void Tank(cairo_t* cr, int w, int h, int variant, int frame, const Palette& p) {
     // hull
     Polygon(cr, {6, h - 14.0, 10, h - 26.0, w - 16.0, h - 26.0, w - 8.0, h - 14.0});
     ShadeFill(cr, p.hull, 6, h - 26, w - 14, 12);
-    // turret and gun
-    if (variant == 2) {
+    // turret and gun: a light tank, a heavy one with a boxed twin gun, a rocket carrier
+    if (variant == 1) {
+        cairo_save(cr);
+        cairo_translate(cr, 26, 17);
+        cairo_rotate(cr, M_PI + 0.75);
+        for (double o : {-2.6, 2.6}) {
+            RoundRect(cr, 0, o - 1.8, 30, 3.6, 1.5);
+            ShadeFill(cr, Hex(0x5a5660), 0, o - 2, 30, 4, 1.0);
+        }
+        cairo_restore(cr);
+        Polygon(cr, {18, 26, 22, 10, 46, 8, 52, 26});
+        ShadeFill(cr, p.hull, 18, 8, 34, 18, 1.4);
+        Hazard(cr, 22, 22, 28, 3);
+        Mast(cr, 44, 0, 9, p.armour);
+    } else if (variant == 2) {
         // missile rack firing straight up
         RoundRect(cr, 20, 6, 26, 14, 3);
         ShadeFill(cr, p.armour, 20, 6, 26, 14);
@@ -155,6 +256,9 @@ void Tank(cairo_t* cr, int w, int h, int variant, int frame, const Palette& p) {
         cairo_new_path(cr);
         Ellipse(cr, 34, 18, 16, 9);
         ShadeFill(cr, p.hull, 18, 9, 32, 18);
+        cairo_rectangle(cr, 20, 19, 28, 2);
+        SetColour(cr, p.accent, 0.85);
+        cairo_fill(cr);
     }
     Core(cr, 34, 18, 4.5, p.core);
     if (frame == 1) Glow(cr, 34, 18, 10, p.core, 0.7);
@@ -387,7 +491,7 @@ void MakeEnemyArt() {
         Mech(28, 1, st, STEEL);
     }
     // floor installations 29..34 and their ceiling twins 66..71
-    const Palette* turret_pal[6] = {&OLIVE, &STEEL, &RUST, &OLIVE, &STEEL, &RUST};
+    const Palette* turret_pal[6] = {&OLIVE, &STEEL, &RUST, &SLATE, &MAROON, &COPPER};
     for (int v = 0; v < 6; v++) {
         const Palette& p = *turret_pal[v];
         for (int ceiling = 0; ceiling < 2; ceiling++) {
@@ -453,10 +557,33 @@ void MakeEnemyArt() {
     for (int k = 0; k < 3; k++) {
         const Palette& p = *pod_pal[k];
         SlotPicture(47 + k, 2, [&p, k](cairo_t* cr, int f, int w, int h) {
-            MechStyle st = Style(Shape::ROUND, -1, false, false);
+            // three kinds: an eye between lids, a spiked mine with a reactor
+            // that opens its spikes, a drum with vents between sliding bands
+            MechStyle st = Style(k == 2 ? Shape::CAPSULE : Shape::ROUND, -1, false, false);
+            st.target = k == 0 ? Target::EYE : k == 1 ? Target::REACTOR : Target::VENTS;
+            if (k == 1) {
+                double r = std::min(w, h) / 2.0 - 2 + (f ? 2 : 0);
+                for (int i = 0; i < 10; i++) {
+                    double t = i * M_PI / 5 + (f ? M_PI / 10 : 0);
+                    double cx = w / 2.0, cy = h / 2.0;
+                    Polygon(cr, {cx + std::cos(t - 0.2) * r * 0.7, cy + std::sin(t - 0.2) * r * 0.7, cx + std::cos(t) * r,
+                                 cy + std::sin(t) * r, cx + std::cos(t + 0.2) * r * 0.7, cy + std::sin(t + 0.2) * r * 0.7});
+                    ShadeFill(cr, p.accent, cx - r, cy - r, 2 * r, 2 * r, 1.0);
+                }
+                st.inset = 8;
+            }
             DrawMech(cr, w, h, SlotBoxes(47 + k), st, p, 47 + k);
             for (int s = -1; s <= 1; s += 2) {
                 double y = h / 2.0 + s * (f ? 24 : 16);
+                if (k == 1) {
+                    Lamp(cr, w / 2.0 + s * 18, h / 2.0 - s * 14, 2, f ? p.core : Darker(p.core, 0.5));
+                    continue;
+                }
+                if (k == 2) {
+                    RoundRect(cr, w / 2.0 - 20, y - 3, 40, 6, 2);
+                    ShadeFill(cr, p.accent, w / 2.0 - 20, y - 3, 40, 6, 1.0);
+                    continue;
+                }
                 RoundRect(cr, 8, y - 4, w - 16, 8, 3);
                 ShadeFill(cr, p.armour, 8, y - 4, w - 16, 8, 1.0);
             }

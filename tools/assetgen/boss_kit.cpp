@@ -444,3 +444,109 @@ void Joint(cairo_t* cr, double cx, double cy, double r, Rgb c) {
     ShadeFill(cr, c, cx - r, cy - r, 2 * r, 2 * r, 1.2);
     Rivet(cr, cx, cy, r * 0.35, c);
 }
+
+void Chevrons(cairo_t* cr, double x, double y, double w, double h, int n, int dir, Rgb c, double alpha) {
+    double step = w / n, depth = std::min(h * 0.5, step * 1.2), th = step * 0.5;
+    for (int i = 0; i < n; i++) {
+        double tip = dir < 0 ? x + i * step : x + w - i * step;
+        double d = dir < 0 ? 1 : -1;  // from the tip backwards
+        Polygon(cr, {tip, y + h / 2, tip + d * depth, y, tip + d * (depth + th), y, tip + d * th, y + h / 2,
+                     tip + d * (depth + th), y + h, tip + d * depth, y + h});
+        SetColour(cr, c, alpha);
+        cairo_fill(cr);
+    }
+}
+
+void Roundel(cairo_t* cr, double cx, double cy, double r, Rgb a, Rgb b) {
+    cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
+    SetColour(cr, pal::OUTLINE, 0.9);
+    cairo_fill(cr);
+    cairo_arc(cr, cx, cy, r - 1, 0, 2 * M_PI);
+    SetColour(cr, a);
+    cairo_fill(cr);
+    cairo_arc(cr, cx, cy, r * 0.62, 0, 2 * M_PI);
+    SetColour(cr, b);
+    cairo_fill(cr);
+    cairo_arc(cr, cx, cy, r * 0.28, 0, 2 * M_PI);
+    SetColour(cr, pal::OUTLINE, 0.9);
+    cairo_fill(cr);
+}
+
+void Grille(cairo_t* cr, double x, double y, double w, double h, int n, Rgb base) {
+    RoundRect(cr, x, y, w, h, std::min(2.5, std::min(w, h) * 0.2));
+    SetColour(cr, pal::OUTLINE, 0.95);
+    cairo_set_line_width(cr, 1.6);
+    cairo_stroke_preserve(cr);
+    SetColour(cr, Hex(0x161218));
+    cairo_fill(cr);
+    double step = (w - 2) / n;
+    for (int i = 0; i < n; i++) {
+        cairo_rectangle(cr, x + 1.5 + i * step, y + 1.5, std::max(1.0, step * 0.45), h - 3);
+        SetColour(cr, Lighter(base, 0.2));
+        cairo_fill(cr);
+    }
+}
+
+void LaunchCells(cairo_t* cr, double x0, double x1, double y, int n, double r, Rgb tip) {
+    for (int i = 0; i < n; i++) {
+        double x = n > 1 ? x0 + (x1 - x0) * i / (n - 1) : (x0 + x1) / 2;
+        cairo_arc(cr, x, y, r + 1, 0, 2 * M_PI);
+        SetColour(cr, pal::OUTLINE, 0.95);
+        cairo_fill(cr);
+        cairo_arc(cr, x, y, r, 0, 2 * M_PI);
+        SetColour(cr, Hex(0x2a2430));
+        cairo_fill(cr);
+        cairo_arc(cr, x - r * 0.15, y - r * 0.15, r * 0.55, 0, 2 * M_PI);
+        SetColour(cr, tip);
+        cairo_fill(cr);
+        cairo_arc(cr, x - r * 0.3, y - r * 0.3, r * 0.2, 0, 2 * M_PI);
+        SetColour(cr, pal::WHITE, 0.8);
+        cairo_fill(cr);
+    }
+}
+
+void Dazzle(cairo_t* cr, double x, double y, double w, double h, double step, Rgb c, double alpha) {
+    SetColour(cr, c, alpha);
+    for (double t = x - h; t < x + w; t += 2 * step) {
+        Polygon(cr, {t, y + h, t + h * 0.6, y, t + h * 0.6 + step, y, t + step, y + h});
+        cairo_fill(cr);
+    }
+}
+
+void Spikes(cairo_t* cr, double x0, double y0, double x1, double y1, int n, double len, Rgb c) {
+    double dx = x1 - x0, dy = y1 - y0, l = std::max(1e-6, std::hypot(dx, dy));
+    double nx = dy / l, ny = -dx / l;  // left of the travel direction on screen
+    double half = l / n * 0.35;
+    for (int i = 0; i < n; i++) {
+        double t = (i + 0.5) / n;
+        double bx = x0 + dx * t, by = y0 + dy * t;
+        Polygon(cr, {bx - dx / l * half, by - dy / l * half, bx + nx * len, by + ny * len, bx + dx / l * half,
+                     by + dy / l * half});
+        ShadeFill(cr, c, std::min(bx, bx + nx * len) - half, std::min(by, by + ny * len) - half,
+                  std::fabs(nx * len) + 2 * half, std::fabs(ny * len) + 2 * half, 1.0);
+    }
+}
+
+void Slit(cairo_t* cr, double x, double y, double w, double h, Rgb glow) {
+    RoundRect(cr, x - 1, y - 1, w + 2, h + 2, std::min(w, h) * 0.5 + 1);
+    SetColour(cr, pal::OUTLINE, 0.95);
+    cairo_fill(cr);
+    RoundRect(cr, x, y, w, h, std::min(w, h) * 0.5);
+    cairo_pattern_t* g = cairo_pattern_create_linear(x, y, x, y + h);
+    AddStop(g, 0, pal::CORE_HOT);
+    AddStop(g, 0.5, glow);
+    AddStop(g, 1, Darker(glow, 0.45));
+    cairo_set_source(cr, g);
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
+}
+
+void Lamp(cairo_t* cr, double x, double y, double r, Rgb c) {
+    Glow(cr, x, y, r * 3, c, 0.55);
+    cairo_arc(cr, x, y, r, 0, 2 * M_PI);
+    SetColour(cr, pal::OUTLINE, 0.9);
+    cairo_set_line_width(cr, 1);
+    cairo_stroke_preserve(cr);
+    SetColour(cr, Lighter(c, 0.35));
+    cairo_fill(cr);
+}

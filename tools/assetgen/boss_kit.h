@@ -68,6 +68,25 @@ void Strut(cairo_t* cr, double x0, double y0, double x1, double y1, double r, Rg
 // A ball joint.
 void Joint(cairo_t* cr, double cx, double cy, double r, Rgb c);
 
+// Markings and details that tell twin machines apart.
+// Painted chevrons pointing along `dir` (-1 left, +1 right) inside (x, y, w, h).
+void Chevrons(cairo_t* cr, double x, double y, double w, double h, int n, int dir, Rgb c, double alpha = 0.85);
+// A painted roundel: rings of colours a and b around a dark centre.
+void Roundel(cairo_t* cr, double cx, double cy, double r, Rgb a, Rgb b);
+// A grille of n vertical bars in a dark frame.
+void Grille(cairo_t* cr, double x, double y, double w, double h, int n, Rgb base);
+// A row of n launch cells (dark tubes with warm warheads) from x0 to x1 at height y.
+void LaunchCells(cairo_t* cr, double x0, double x1, double y, int n, double r, Rgb tip);
+// Diagonal dazzle stripes of colour c inside the current clip over (x, y, w, h).
+void Dazzle(cairo_t* cr, double x, double y, double w, double h, double step, Rgb c, double alpha = 0.5);
+// A row of sharp spikes along a line from (x0, y0) to (x1, y1), pointing to the
+// left of the direction of travel, each `len` long.
+void Spikes(cairo_t* cr, double x0, double y0, double x1, double y1, int n, double len, Rgb c);
+// A lit slit window (a long glowing narrow pane in a dark frame).
+void Slit(cairo_t* cr, double x, double y, double w, double h, Rgb glow);
+// A small running light of colour c with its glow.
+void Lamp(cairo_t* cr, double x, double y, double r, Rgb c);
+
 // The mid-bosses: k 0..4 (boss_m0..boss_m4, frame 0 or 1 for m4) and 5, the
 // missile of m4 (frame = one of its four looks), at their type's size.
 void DrawMidBoss(cairo_t* cr, int k, int frame, int w, int h);

@@ -294,6 +294,24 @@ void Mockups() {
             Whole(cr, Find(EnemySlotFile(213 + g - 26)), -160, -160);
             cairo_restore(cr);
         });
+    // twins side by side: bosses that share a frame, so their looks can be compared
+    const std::vector<std::vector<int>> TWINS = {{2, 23},  {4, 5},       {6, 7},      {10, 11, 12},
+                                                 {13, 14}, {15, 16},     {19, 20, 21}, {26, 27, 28}};
+    for (const std::vector<int>& group : TWINS) {
+        std::string name = "mockup/twins";
+        std::vector<cairo_surface_t*> shots;
+        for (int b : group) {
+            name += "-" + std::to_string(b);
+            for (const KeptPicture& k : made)
+                if (k.name == "mockup/boss" + std::to_string(b)) shots.push_back(k.surface);
+        }
+        if (shots.size() != group.size()) continue;
+        Canvas c = NewCanvas(640 * int(shots.size()), 480);
+        for (size_t i = 0; i < shots.size(); i++) Whole(c.cr, shots[i], 640.0 * i, 0);
+        cairo_surface_flush(c.surface);
+        cairo_destroy(c.cr);
+        made.push_back({name, c.surface});
+    }
     for (KeptPicture& k : made) KeptPictures().push_back(k);
 }
 

@@ -1,5 +1,7 @@
 #include "mech.h"
 
+#include "boss_kit.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -17,6 +19,9 @@ const Palette RUST    = {Hex(0x8a4a2a), Hex(0x2a2626), Hex(0x6c5c52), Hex(0xffe0
 const Palette ROYAL   = {Hex(0x46307a), Hex(0xe8c050), Hex(0x5e5670), Hex(0xff4060), Hex(0xff8050)};
 const Palette JADE    = {Hex(0x3a6e48), Hex(0xe8e0a0), Hex(0x5e6a60), Hex(0xff4030), Hex(0xff9040)};
 const Palette SAND    = {Hex(0xa08a5a), Hex(0x6a2a20), Hex(0x7a7060), Hex(0xff3a30), Hex(0xff8a30)};
+const Palette COPPER  = {Hex(0x9a5236), Hex(0x4cb0a0), Hex(0x6e6460), Hex(0xffd040), Hex(0xffa040)};
+const Palette MAROON  = {Hex(0x5e1c2c), Hex(0xf0c860), Hex(0x6a5e66), Hex(0xff6a30), Hex(0xff9040)};
+const Palette SLATE   = {Hex(0x4a5866), Hex(0xf08a30), Hex(0x6c7078), Hex(0xffc030), Hex(0xff8a30)};
 }  // namespace pals
 
 std::vector<Box> BoxesOf(int type) {
@@ -135,6 +140,168 @@ void Wings(cairo_t* cr, int w, int h, const MechStyle& st, const Palette& p) {
     }
 }
 
+Target TargetOf(const MechStyle& st) {
+    if (st.target != Target::AUTO) return st.target;
+    switch (st.shape) {
+    case Shape::SHIP: return Target::CANOPY;
+    case Shape::ROUND: return Target::EYE;
+    case Shape::CAPSULE: return Target::VENTS;
+    case Shape::BLOCK: return Target::REACTOR;
+    default: return Target::LENS;
+    }
+}
+
+// A vulnerable box in its family's look; thin strips and tiny boxes stay lenses.
+void TargetLook(cairo_t* cr, const Box& b, Target t, const Palette& p, int facing) {
+    double sh = std::min(b.w, b.h), lg = std::max(b.w, b.h);
+    if (sh < 7 || (lg > sh * 1.8 && sh <= 12)) t = Target::LENS;
+    double cx = b.x + b.w / 2.0, cy = b.y + b.h / 2.0;
+    switch (t) {
+    case Target::CANOPY: {
+        // a teardrop of warm-lit glass, its point towards the stern
+        double rx = b.w / 2.0 + 1, ry = b.h / 2.0;
+        double f = facing > 0 ? 1 : -1;
+        cairo_new_path(cr);
+        cairo_move_to(cr, cx - f * rx * 1.15, cy + ry * 0.25);
+        cairo_curve_to(cr, cx - f * rx * 0.6, cy - ry * 1.1, cx + f * rx * 0.9, cy - ry * 1.1, cx + f * rx,
+                       cy + ry * 0.1);
+        cairo_curve_to(cr, cx + f * rx * 0.9, cy + ry * 1.0, cx - f * rx * 0.6, cy + ry * 1.0, cx - f * rx * 1.15,
+                       cy + ry * 0.25);
+        cairo_close_path(cr);
+        cairo_path_t* path = cairo_copy_path(cr);
+        SetColour(cr, pal::OUTLINE, 0.95);
+        cairo_set_line_width(cr, 2.2);
+        cairo_stroke_preserve(cr);
+        cairo_pattern_t* g =
+            cairo_pattern_create_radial(cx + f * rx * 0.3, cy + ry * 0.4, 0.5, cx, cy, std::max(rx, ry) * 1.2);
+        AddStop(g, 0, pal::CORE_HOT);
+        AddStop(g, 0.35, p.core);
+        AddStop(g, 1, Darker(p.core, 0.7));
+        cairo_set_source(cr, g);
+        cairo_fill(cr);
+        cairo_pattern_destroy(g);
+        cairo_save(cr);
+        cairo_append_path(cr, path);
+        cairo_clip(cr);
+        // the frame bar and a glint
+        cairo_move_to(cr, cx + f * rx * 0.15, cy - ry * 1.2);
+        cairo_line_to(cr, cx - f * rx * 0.05, cy + ry * 1.2);
+        SetColour(cr, Darker(p.hull, 0.3), 0.9);
+        cairo_set_line_width(cr, std::max(1.0, rx * 0.16));
+        cairo_stroke(cr);
+        Ellipse(cr, cx - f * rx * 0.35, cy - ry * 0.45, rx * 0.35, ry * 0.18);
+        SetColour(cr, pal::WHITE, 0.75);
+        cairo_fill(cr);
+        cairo_restore(cr);
+        cairo_path_destroy(path);
+        break;
+    }
+    case Target::EYE:
+        Eye(cr, cx, cy, b.w / 2.0 - 2, std::max(2.0, b.h / 2.0 * 0.62), p.core, p.armour);
+        break;
+    case Target::VENTS: {
+        bool horiz = b.w >= b.h;
+        int n = std::max(2, int(lg / 5));
+        RoundRect(cr, b.x, b.y, b.w, b.h, std::min(3.0, sh * 0.25));
+        SetColour(cr, pal::OUTLINE, 0.95);
+        cairo_fill(cr);
+        Glow(cr, cx, cy, lg * 0.6, p.core, 0.5);
+        for (int i = 0; i < n; i++) {
+            double t = (i + 0.5) / n;
+            double vx = horiz ? b.x + b.w * t - 1.2 : b.x + 1.5, vy = horiz ? b.y + 1.5 : b.y + b.h * t - 1.2;
+            double vw = horiz ? 2.4 : b.w - 3, vh = horiz ? b.h - 3 : 2.4;
+            cairo_rectangle(cr, vx, vy, vw, vh);
+            cairo_pattern_t* g = horiz ? cairo_pattern_create_linear(0, vy, 0, vy + vh)
+                                       : cairo_pattern_create_linear(vx, 0, vx + vw, 0);
+            AddStop(g, 0, Darker(p.core, 0.3));
+            AddStop(g, 0.5, pal::CORE_HOT);
+            AddStop(g, 1, Darker(p.core, 0.4));
+            cairo_set_source(cr, g);
+            cairo_fill(cr);
+            cairo_pattern_destroy(g);
+        }
+        break;
+    }
+    case Target::REACTOR: {
+        double r = sh / 2.0;
+        RoundRect(cr, cx - r, cy - r, 2 * r, 2 * r, r * 0.3);
+        ShadeFill(cr, Darker(p.armour, 0.25), cx - r, cy - r, 2 * r, 2 * r, 1.4);
+        cairo_arc(cr, cx, cy, r * 0.78, 0, 2 * M_PI);
+        SetColour(cr, Hex(0x140a0a));
+        cairo_fill(cr);
+        Glow(cr, cx, cy, r * 0.9, p.core, 0.9);
+        // four shutter blades leaving a glowing cross
+        for (int k = 0; k < 4; k++) {
+            cairo_save(cr);
+            cairo_translate(cr, cx, cy);
+            cairo_rotate(cr, k * M_PI / 2 + M_PI / 4);
+            double g = std::max(0.8, r * 0.12);
+            Polygon(cr, {g, g, r * 0.62, g, g, r * 0.62});
+            ShadeFill(cr, p.armour, 0, 0, r * 0.62, r * 0.62, 0.8);
+            cairo_restore(cr);
+        }
+        cairo_arc(cr, cx, cy, std::max(1.0, r * 0.18), 0, 2 * M_PI);
+        SetColour(cr, pal::CORE_HOT);
+        cairo_fill(cr);
+        for (int k = 0; k < 4; k++)
+            Rivet(cr, cx + (k & 1 ? r * 0.82 : -r * 0.82), cy + (k & 2 ? r * 0.82 : -r * 0.82), std::max(0.8, r * 0.08),
+                  p.armour);
+        break;
+    }
+    default:
+        CoreBox(cr, b.x, b.y, b.w, b.h, p.core);
+    }
+}
+
+// Details that set the families apart: wing guns on fighters, antennas on
+// the round drones, a dorsal fin on capsules, bolted corners and a hazard
+// edge on blocks.
+void FamilyDetails(cairo_t* cr, int w, int h, const MechStyle& st, const Palette& p) {
+    double f = st.facing > 0 ? 1 : -1;
+    switch (st.shape) {
+    case Shape::SHIP:
+        if (st.wings && w >= 30 && h >= 24) {
+            for (int s = -1; s <= 1; s += 2) {
+                double y = h / 2.0 + s * h * 0.3, x = w / 2.0 + f * w * 0.05;
+                double len = w * 0.28, r = std::max(1.0, h * 0.035);
+                Barrel(cr, x + f * len, y, f > 0 ? 0 : M_PI, len, r, false);
+            }
+        }
+        break;
+    case Shape::ROUND:
+        if (w >= 24 && h >= 20) {
+            for (int s = -1; s <= 1; s += 2) {
+                double bx = w / 2.0 - f * w * 0.18, by = h / 2.0 + s * (h / 2.0 - st.inset - 1);
+                double tx = bx - f * w * 0.12, ty = by + s * std::min(6.0, st.inset + 2);
+                if (ty < 1 || ty > h - 1) ty = s < 0 ? 2 : h - 2;
+                cairo_move_to(cr, bx, by);
+                cairo_line_to(cr, tx, ty);
+                SetColour(cr, pal::OUTLINE, 0.9);
+                cairo_set_line_width(cr, 2.2);
+                cairo_stroke(cr);
+                Lamp(cr, tx, ty, 1.2, p.engine);
+            }
+        }
+        break;
+    case Shape::CAPSULE:
+        if (w >= 30 && h >= 16) {
+            double top = h * 0.1 + st.inset, x = w / 2.0 - f * w * 0.1;
+            Polygon(cr, {x - f * w * 0.18, top + 2, x + f * w * 0.02, top + 2, x - f * w * 0.2, st.inset});
+            ShadeFill(cr, p.accent, x - w * 0.2, st.inset, w * 0.22, top + 2 - st.inset, 1.1);
+        }
+        break;
+    case Shape::BLOCK:
+        if (w >= 24 && h >= 20) {
+            double c = std::min(w, h) * 0.18 + st.inset + 2;
+            for (int k = 0; k < 4; k++)
+                Rivet(cr, k & 1 ? w - c : c, k & 2 ? h - c : c, std::max(1.0, std::min(w, h) * 0.04), p.armour);
+        }
+        break;
+    default:
+        break;
+    }
+}
+
 }  // namespace
 
 void DrawMech(cairo_t* cr, int w, int h, const std::vector<Box>& boxes, const MechStyle& st, const Palette& p,
@@ -196,9 +363,10 @@ void DrawMech(cairo_t* cr, int w, int h, const std::vector<Box>& boxes, const Me
         if (b.kind != 2) continue;
         Plate(cr, b.x, b.y, b.w, b.h, p.armour, uint32_t(seed + k), b.w * b.h > 1800);
     }
+    if (st.shape != Shape::NONE) FamilyDetails(cr, w, h, st, p);
     for (const Box& b : boxes) {
         if (b.kind != 0) continue;
-        CoreBox(cr, b.x, b.y, b.w, b.h, p.core);
+        TargetLook(cr, b, TargetOf(st), p, st.facing);
     }
     for (const Box& b : boxes) {
         if (b.kind != 1) continue;

@@ -16,7 +16,8 @@ struct Palette {
 };
 
 namespace pals {
-extern const Palette CRIMSON, OLIVE, VIOLET, STEEL, BRONZE, TEAL, BONE, ONYX, RUST, ROYAL, JADE, SAND;
+extern const Palette CRIMSON, OLIVE, VIOLET, STEEL, BRONZE, TEAL, BONE, ONYX, RUST, ROYAL, JADE, SAND, COPPER, MAROON,
+    SLATE;
 }
 
 enum class Shape {
@@ -28,6 +29,16 @@ enum class Shape {
     NONE,     // no body: features only
 };
 
+// How a vulnerable spot of a small machine looks: its family's weak point.
+enum class Target {
+    AUTO,     // by the hull shape: ships a canopy, round ones an eye, capsules vents, blocks a reactor
+    LENS,     // a glowing lens in a socket
+    CANOPY,   // a lit cockpit canopy
+    EYE,      // an armoured eye
+    VENTS,    // glowing cooling vents
+    REACTOR,  // a reactor hatch with a glowing cross
+};
+
 struct MechStyle {
     Shape shape = Shape::SHIP;
     int facing = -1;          // -1 nose to the left, +1 to the right
@@ -36,6 +47,7 @@ struct MechStyle {
     bool windows = false;     // a row of lit ports
     bool stripe = true;       // an accent band along the hull
     double inset = 1.5;       // gap between the hull and the picture edge
+    Target target = Target::AUTO;
 };
 
 void DrawMech(cairo_t* cr, int w, int h, const std::vector<Box>& boxes, const MechStyle& style,
