@@ -1,0 +1,114 @@
+// Start-up of the desktop game around the game itself: where the data and
+// the save are, the settings file with the command line over it; and the
+// pause.
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "app/game.h"
+#include "app/settings.h"
+#include "harness/harness.h"
+#include "platform/platform.h"
+
+long long PausedPasses = 0;
+
+namespace {
+
+std::string SavePath;     // keeps SaveFilePath's text alive
+
+bool ReadSmallFile(const std::string& path, std::string* text) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    *text = ss.str();
+    return true;
+}
+
+}  // namespace
+
+int DesktopStartup() {
+    // The data folder: --data, else $VORLIN2_DATA, else the install's, else ./data.
+    const std::string installed = InstalledDataFolder();
+    const char* env = std::getenv("VORLIN2_DATA");
+    if (!Harness.data_dir.empty()) {
+        if (!IsFolder(Harness.data_dir)) {
+            std::fprintf(stderr, "vorlin2: --data: '%s' is not a folder\n", Harness.data_dir.c_str());
+            return 2;
+        }
+        SetDataFolder(Harness.data_dir);
+    } else if (env && *env) {
+        if (IsFolder(env)) SetDataFolder(env);
+        else printfDx("VORLIN2_DATA: '%s' is not a folder; not used\n", env);
+    }
+    if (DataFolder() == "data" && !installed.empty() && !(env && *env && IsFolder(env)))
+        SetDataFolder(installed);
+
+    // An installed game keeps its save in the user's data folder; run from
+    // the source tree it stays in the working directory.
+    const std::string user_data = UserDataFolder();
+    if (!installed.empty() && !user_data.empty()) {
+        MakeFolders(user_data);
+        SavePath = user_data + "/savedata.sav";
+        SaveFilePath = SavePath.c_str();
+    }
+    std::string pictures = UserPicturesFolder();
+    if (pictures.empty()) pictures = !installed.empty() && !user_data.empty() ? user_data : ".";
+    SetScreenshotFolder(pictures);
+
+    GameSettings settings = DefaultSettings();
+    const std::string config = UserConfigFolder();
+    std::string text;
+    if (!config.empty() && ReadSmallFile(config + "/settings.ini", &text)) {
+        std::vector<std::string> messages;
+        settings = ParseSettings(text, config + "/settings.ini", &messages);
+        for (const std::string& m : messages) printfDx("%s\n", m.c_str());
+    } else if (!config.empty() && !installed.empty() && MakeFolders(config)) {
+        // An installed game leaves the player a file to edit, every setting
+        // commented out at its default.
+        std::ofstream out(config + "/settings.ini");
+        out << SettingsTemplate();
+    }
+    if (Harness.music_volume >= 0) settings.music_volume = Harness.music_volume;
+    if (Harness.sfx_volume >= 0) settings.sfx_volume = Harness.sfx_volume;
+    if (Harness.scale >= 0) settings.scale = Harness.scale;
+
+    for (int g = 0; g < GK_COUNT; g++) KeyBindings[g] = settings.keys[g];
+    for (int b = 0; b < GP_COUNT; b++) PadBindings[b] = settings.pad[b];
+    SetVolumeScale(settings.music_volume, settings.sfx_volume);
+    PlatformConfig platform = PlatformGetConfig();
+    platform.scale = settings.scale;
+    platform.vsync = settings.vsync;
+    PlatformConfigure(platform);
+    return -1;
+}
+
+bool PauseAllowed() {
+    return func_state == 200 || func_state == 400 || func_state == 410 || func_state == 420;
+}
+
+int RunPause() {
+    PauseSound(true);
+    DrawPauseScreen();
+    RefreshScreen();
+    int status = 0;
+    for (int passes = 1;; passes++) {
+        if (ProcessMessage() != 0) {
+            status = 1;
+            break;
+        }
+        PausedPasses++;
+        if (TakePauseRequest()) break;
+        if (Harness.pause_at >= 0 && passes >= PAUSE_TEST_PASSES) break;
+        char keys[256];
+        GetHitKeyStateAll(keys);
+        if (keys[KEY_INPUT_ESCAPE]) {  // the quit key still quits at once
+            status = 1;
+            break;
+        }
+        if (!PlatformGetConfig().headless) Sleep(10);
+    }
+    PauseSound(false);
+    return status;
+}

@@ -1,0 +1,131 @@
+// The desktop keys around the game: bindings from physical keys and buttons
+// to the game's, the pause key, screenshots on F12, the data folder.
+#include <SDL.h>
+
+#include <cstring>
+
+#include "platform/kit_fixture.h"
+
+namespace {
+
+struct BindingsTest : ::testing::Test {
+    void TearDown() override { ResetBindings(); }
+};
+
+TEST_F(BindingsTest, DefaultBindingsLeaveTheKeyboardAsItIs) {
+    char physical[256] = {}, game[256];
+    physical[KEY_INPUT_Z] = physical[KEY_INPUT_LEFT] = physical[KEY_INPUT_ESCAPE] = physical[0x39] = 1;
+    ApplyKeyBindings(physical, game);
+    EXPECT_EQ(std::memcmp(physical, game, 256), 0);
+}
+
+TEST_F(BindingsTest, BoundKeysStandInForTheGameKeys) {
+    // Shot and bomb swapped, quit on Q, down on S.
+    KeyBindings[GK_SHOT] = KEY_INPUT_X;
+    KeyBindings[GK_BOMB] = KEY_INPUT_Z;
+    KeyBindings[GK_QUIT] = 0x10;
+    KeyBindings[GK_DOWN] = KEY_INPUT_S;
+    struct Case {
+        int pressed;
+        int game_key;   // what the game sees down (-1: none of its keys)
+    };
+    const Case cases[] = {
+        {KEY_INPUT_X, KEY_INPUT_Z},
+        {KEY_INPUT_Z, KEY_INPUT_X},
+        {0x10, KEY_INPUT_ESCAPE},
+        {KEY_INPUT_ESCAPE, -1},     // Escape is no longer the quit key
+        {KEY_INPUT_S, KEY_INPUT_DOWN},
+        {KEY_INPUT_DOWN, -1},
+        {KEY_INPUT_UP, KEY_INPUT_UP},
+    };
+    for (const Case& c : cases) {
+        char physical[256] = {}, game[256];
+        physical[c.pressed] = 1;
+        ApplyKeyBindings(physical, game);
+        for (int g = 0; g < GK_COUNT; g++)
+            EXPECT_EQ(game[GameKeyCodes[g]] != 0, GameKeyCodes[g] == c.game_key)
+                << "pressed " << KeyName(c.pressed) << ", game key " << KeyName(GameKeyCodes[g]);
+    }
+}
+
+TEST_F(BindingsTest, PadButtonsFollowTheirBindingsAndStartNeverReachesTheGame) {
+    auto bit = [](int button) { return 1u << button; };
+    EXPECT_EQ(ApplyPadBindings(0x5, bit(SDL_CONTROLLER_BUTTON_A)), 0x5u | 1u << 4);
+    EXPECT_EQ(ApplyPadBindings(0, bit(SDL_CONTROLLER_BUTTON_START)), 0u);
+    PadBindings[GP_SHOT] = SDL_CONTROLLER_BUTTON_RIGHTSHOULDER;
+    PadBindings[GP_BOMB] = SDL_CONTROLLER_BUTTON_A;
+    EXPECT_EQ(ApplyPadBindings(0, bit(SDL_CONTROLLER_BUTTON_RIGHTSHOULDER)), 1u << 4 | 1u << 9);
+    EXPECT_EQ(ApplyPadBindings(0, bit(SDL_CONTROLLER_BUTTON_A)), 1u << 5);
+    EXPECT_EQ(ApplyPadBindings(0, bit(SDL_CONTROLLER_BUTTON_B)), 0u);
+}
+
+TEST(KeyNames, RoundTripAndReservedKeys) {
+    for (const char* name : {"Z", "Space", "Left Shift", "Return", "Keypad 8", "Left", "Escape"}) {
+        int code = KeyFromName(name);
+        ASSERT_GE(code, 0) << name;
+        EXPECT_EQ(KeyName(code), name);
+    }
+    EXPECT_EQ(KeyFromName("space"), KeyFromName("Space"));
+    EXPECT_EQ(KeyFromName("P"), -1);    // pauses
+    EXPECT_EQ(KeyFromName("F12"), -1);  // screenshots
+    EXPECT_EQ(KeyFromName("Nothing"), -1);
+    EXPECT_EQ(PadButtonFromName("leftshoulder"), SDL_CONTROLLER_BUTTON_LEFTSHOULDER);
+    EXPECT_EQ(PadButtonFromName("start"), -1);
+}
+
+class DesktopKeysTest : public KitTest {
+protected:
+    static void Key(SDL_Scancode key, Uint16 mod = 0) {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.keysym.scancode = key;
+        e.key.keysym.mod = mod;
+        SDL_PushEvent(&e);
+    }
+};
+
+TEST_F(DesktopKeysTest, PauseKeyIsReportedOncePerPress) {
+    TakePauseRequest();
+    Key(SDL_SCANCODE_P);
+    ASSERT_EQ(ProcessMessage(), 0);
+    EXPECT_TRUE(TakePauseRequest());
+    EXPECT_FALSE(TakePauseRequest());
+    SDL_Event e{};
+    e.type = SDL_CONTROLLERBUTTONDOWN;
+    e.cbutton.button = SDL_CONTROLLER_BUTTON_START;
+    SDL_PushEvent(&e);
+    ASSERT_EQ(ProcessMessage(), 0);
+    EXPECT_TRUE(TakePauseRequest());
+}
+
+TEST_F(DesktopKeysTest, F12SavesNumberedScreenshotsAndLogsTheirNames) {
+    ClearDebugLog();
+    SetScreenshotFolder(dir + "/shots");
+    DrawBox(0, 0, 640, 480, GetColor(200, 30, 30), TRUE);
+    Key(SDL_SCANCODE_F12);
+    ASSERT_EQ(ProcessMessage(), 0);
+    Key(SDL_SCANCODE_F12);
+    ASSERT_EQ(ProcessMessage(), 0);
+    const std::string first = dir + "/shots/vorlin2-0001.png";
+    ASSERT_TRUE(FileExists(first));
+    EXPECT_TRUE(FileExists(dir + "/shots/vorlin2-0002.png"));
+    SDL_Surface* s = IMG_Load(first.c_str());
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->w, 640);
+    EXPECT_EQ(s->h, 480);
+    SDL_FreeSurface(s);
+    ASSERT_EQ(DebugLogLines().size(), 2u);
+    EXPECT_NE(DebugLogLines()[0].find(first), std::string::npos);
+    SetScreenshotFolder("");
+}
+
+TEST(DataFolder, GamePathsAreReadFromTheDataFolder) {
+    EXPECT_EQ(DataPath("data/map/0_map.dat"), "data/map/0_map.dat");
+    SetDataFolder("/opt/game/share/vorlin2/");
+    EXPECT_EQ(DataPath("data/map/0_map.dat"), "/opt/game/share/vorlin2/map/0_map.dat");
+    EXPECT_EQ(DataPath("other/file.png"), "other/file.png");
+    EXPECT_EQ(DataPath("/abs/data/x"), "/abs/data/x");
+    SetDataFolder("data");
+}
+
+}  // namespace
