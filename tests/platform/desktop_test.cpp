@@ -119,6 +119,26 @@ TEST_F(DesktopKeysTest, F12SavesNumberedScreenshotsAndLogsTheirNames) {
     SetScreenshotFolder("");
 }
 
+TEST_F(DesktopKeysTest, PauseScreenDimsThePictureAndShowsTheSign) {
+    SetDataFolder(std::string(VORLIN_SOURCE_DIR) + "/data");
+    DrawBox(0, 0, 640, 480, GetColor(240, 240, 240), TRUE);
+    DrawPauseScreen();
+    SetDataFolder("data");
+    const std::string shot = dir + "/pause.png";
+    ASSERT_EQ(SaveScreenshotPNG(shot.c_str()), 0);
+    SDL_Surface* s = IMG_Load(shot.c_str());
+    ASSERT_NE(s, nullptr);
+    SDL_Surface* rgb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(s);
+    auto red = [&](int x, int y) { return (static_cast<Uint32*>(rgb->pixels)[y * rgb->pitch / 4 + x] >> 16) & 255; };
+    EXPECT_LT(red(10, 10), 140u);   // dimmed
+    EXPECT_GT(red(10, 10), 60u);    // but still seen
+    int differing = 0;              // the sign in the middle
+    for (int x = 240; x < 400; x++) differing += red(x, 240) != red(10, 10);
+    EXPECT_GT(differing, 40);
+    SDL_FreeSurface(rgb);
+}
+
 TEST(DataFolder, GamePathsAreReadFromTheDataFolder) {
     EXPECT_EQ(DataPath("data/map/0_map.dat"), "data/map/0_map.dat");
     SetDataFolder("/opt/game/share/vorlin2/");
