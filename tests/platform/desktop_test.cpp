@@ -2,9 +2,13 @@
 // to the game's, the pause key, screenshots on F12, the data folder.
 #include <SDL.h>
 
+#include <SDL_mixer.h>
+#include <unistd.h>
+
 #include <cstring>
 
 #include "platform/kit_fixture.h"
+#include "platform/kit_internal.h"
 
 namespace {
 
@@ -137,6 +141,57 @@ TEST_F(DesktopKeysTest, PauseScreenDimsThePictureAndShowsTheSign) {
     for (int x = 240; x < 400; x++) differing += red(x, 240) != red(10, 10);
     EXPECT_GT(differing, 40);
     SDL_FreeSurface(rgb);
+}
+
+// A window on the dummy drivers, with audio open.
+class WindowedDesktopTest : public DesktopKeysTest {
+protected:
+    void SetUp() override { StartKit(true, false); }
+    void TearDown() override {
+        SetVolumeScale(100, 100);
+        MusicHandle = 0;
+        DesktopKeysTest::TearDown();
+    }
+    // The volume of the one channel that plays.
+    static int PlayingVolume() {
+        int volume = -1, playing = 0;
+        for (int ch = 0; ch < Mix_AllocateChannels(-1); ch++)
+            if (Mix_Playing(ch)) volume = Mix_Volume(ch, -1), playing++;
+        return playing == 1 ? volume : -playing;
+    }
+};
+
+TEST_F(WindowedDesktopTest, AltEnterSwitchesFullScreenBackAndForth) {
+    ASSERT_NE(Kit.window, nullptr);
+    Key(SDL_SCANCODE_RETURN, KMOD_LALT);
+    ASSERT_EQ(ProcessMessage(), 0);
+    EXPECT_TRUE(SDL_GetWindowFlags(Kit.window) & SDL_WINDOW_FULLSCREEN_DESKTOP);
+    Key(SDL_SCANCODE_RETURN);   // Enter alone does not
+    ASSERT_EQ(ProcessMessage(), 0);
+    EXPECT_TRUE(SDL_GetWindowFlags(Kit.window) & SDL_WINDOW_FULLSCREEN_DESKTOP);
+    Key(SDL_SCANCODE_RETURN, KMOD_RALT);
+    ASSERT_EQ(ProcessMessage(), 0);
+    EXPECT_FALSE(SDL_GetWindowFlags(Kit.window) & SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+TEST_F(WindowedDesktopTest, EffectsAndMusicPlayAtThePlayersLevels) {
+    int effect = LoadSoundMem(MakeWav("e.wav", 3000).c_str(), 3);
+    int music = LoadSoundMem(MakeWav("m.wav", 3000).c_str(), 3);
+    MusicHandle = music;
+    struct Case {
+        int music_percent, sfx_percent;
+        int effect_volume, music_volume;   // mixer channel volumes, 0..128
+    };
+    const Case cases[] = {{100, 100, 128, 128}, {50, 25, 32, 64}, {0, 100, 128, 0}};
+    for (const Case& c : cases) {
+        SetVolumeScale(c.music_percent, c.sfx_percent);
+        PlaySoundMem(effect, DX_PLAYTYPE_BACK, TRUE);
+        EXPECT_EQ(PlayingVolume(), c.effect_volume);
+        StopSoundMem(effect);
+        PlaySoundMem(music, DX_PLAYTYPE_BACK, TRUE);
+        EXPECT_EQ(PlayingVolume(), c.music_volume);
+        StopSoundMem(music);
+    }
 }
 
 TEST(DataFolder, GamePathsAreReadFromTheDataFolder) {
