@@ -2,8 +2,8 @@
 // the save are, the settings file with the command line over it; and the
 // pause.
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
-#include <sstream>
 #include <string>
 
 #include "app/game.h"
@@ -17,12 +17,16 @@ namespace {
 
 std::string SavePath;     // keeps SaveFilePath's text alive
 
+constexpr std::streamsize SETTINGS_MAX_BYTES = 65536;   // far more than every setting needs
+
+// The settings file's text; a larger file is cut, and its last line is
+// then reported like any other bad line.
 bool ReadSmallFile(const std::string& path, std::string* text) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return false;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    *text = ss.str();
+    text->assign(static_cast<size_t>(SETTINGS_MAX_BYTES), '\0');
+    in.read(text->data(), SETTINGS_MAX_BYTES);
+    text->resize(static_cast<size_t>(in.gcount()));
     return true;
 }
 
@@ -63,7 +67,10 @@ int DesktopStartup() {
     if (!config.empty() && ReadSmallFile(config + "/settings.ini", &text)) {
         std::vector<std::string> messages;
         settings = ParseSettings(text, config + "/settings.ini", &messages);
-        for (const std::string& m : messages) printfDx("%s\n", m.c_str());
+        constexpr size_t SHOWN = 20;   // a file of garbage must not bury the screen
+        for (size_t i = 0; i < messages.size() && i < SHOWN; i++) printfDx("%s\n", messages[i].c_str());
+        if (messages.size() > SHOWN)
+            printfDx("%s: %zu more lines not used\n", (config + "/settings.ini").c_str(), messages.size() - SHOWN);
     } else if (!config.empty() && !installed.empty() && MakeFolders(config)) {
         // An installed game leaves the player a file to edit, every setting
         // commented out at its default.

@@ -49,10 +49,14 @@ std::string Trim(const std::string& s) {
     return s.substr(a, b - a + 1);
 }
 
-// A value as a message quotes it, cut short.
+// A value as a message quotes it: cut short, anything but printable ASCII
+// shown as '?' (every name and value the file can hold is ASCII).
 std::string Quoted(const std::string& text) {
     std::string q(1, '\'');
-    q.append(text, 0, 40);
+    for (size_t i = 0; i < text.size() && i < 40; i++) {
+        unsigned char c = static_cast<unsigned char>(text[i]);
+        q.push_back(c >= 0x20 && c < 0x7F ? static_cast<char>(c) : '?');
+    }
     q.push_back('\'');
     return q;
 }
