@@ -64,7 +64,7 @@ TEST(Settings, EachBadLineIsReportedAndKeepsItsDefault) {
         {"scale = 0", "from 1 to 8, not '0'"},
         {"scale = 2.5", "not '2.5'"},
         {"vsync = maybe", "on or off, not 'maybe'"},
-        {"\x01\xff\xfe = \x80", "unknown setting '?" "??'"},
+        {"\x01\xff\xfe = \x80", "unknown setting '?\?\?'"},
     };
     const GameSettings d = DefaultSettings();
     for (const Case& c : cases) {
