@@ -36,18 +36,20 @@ int DesktopStartup() {
     // The data folder: --data, else $VORLIN2_DATA, else the install's, else ./data.
     const std::string installed = InstalledDataFolder();
     const char* env = std::getenv("VORLIN2_DATA");
+    std::string folder;
     if (!Harness.data_dir.empty()) {
         if (!IsFolder(Harness.data_dir)) {
             std::fprintf(stderr, "vorlin2: --data: '%s' is not a folder\n", Harness.data_dir.c_str());
             return 2;
         }
-        SetDataFolder(Harness.data_dir);
-    } else if (env && *env) {
-        if (IsFolder(env)) SetDataFolder(env);
-        else printfDx("VORLIN2_DATA: '%s' is not a folder; not used\n", env);
+        folder = Harness.data_dir;
+    } else if (env && *env && IsFolder(env)) {
+        folder = env;
+    } else {
+        if (env && *env) printfDx("VORLIN2_DATA: '%s' is not a folder; not used\n", env);
+        folder = installed;
     }
-    if (DataFolder() == "data" && !installed.empty() && !(env && *env && IsFolder(env)))
-        SetDataFolder(installed);
+    if (!folder.empty()) SetDataFolder(folder);
 
     // An installed game keeps its save in the user's data folder; run from
     // the source tree it stays in the working directory.
