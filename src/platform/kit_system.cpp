@@ -172,7 +172,8 @@ int ChangeWindowMode(int windowed) {
     Kit.windowed = windowed != FALSE;
     if (Kit.window && !Kit.config.headless) {
         if (SDL_SetWindowFullscreen(Kit.window, Kit.windowed ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) return -1;
-        if (Kit.windowed) SDL_SetWindowSize(Kit.window, SCREEN_W, SCREEN_H);
+        int scale = std::max(1, Kit.config.scale);
+        if (Kit.windowed) SDL_SetWindowSize(Kit.window, SCREEN_W * scale, SCREEN_H * scale);
     }
     return 0;
 }
