@@ -2,11 +2,14 @@
 #include <ctime>
 
 #include "app/game.h"
+#include "app/settings.h"
 #include "harness/harness.h"
 #include "platform/platform.h"
 
 int GameMain() {
     int status = HarnessStartup();
+    if (status >= 0) return status;
+    status = DesktopStartup();
     if (status >= 0) return status;
     if (!HarnessSeeded()) SeedRand((uint64_t)std::time(nullptr));
     SetMainWindowText("VorlinVorlin外伝2");
@@ -27,6 +30,9 @@ int GameMain() {
     for (;;) {
         HarnessBeginFrame();
         if (ProcessMessage() != 0) break;
+        // P pressed anywhere else is dropped, so it cannot pause later.
+        bool pause = TakePauseRequest() || Harness.pause_at == HarnessFrame;
+        if (pause && PauseAllowed() && RunPause() != 0) break;
         if (ClearDrawScreen() != 0) break;
         SampleKeys();
         SamplePad();

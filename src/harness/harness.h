@@ -19,9 +19,17 @@ struct HarnessOptions {
     int level = -1;                 // -1: the saved level
     bool invincible = false;
     bool autopilot = false;
+    std::string data_dir;           // --data: the data folder, "" to look for it
+    int music_volume = -1;          // 0..100, -1: the settings file's
+    int sfx_volume = -1;
+    int scale = -1;                 // window scale at start, -1: the settings file's
+    long long pause_at = -1;        // test aid: pause at this frame, -1: off
 };
 extern HarnessOptions Harness;
 extern long long HarnessFrame;      // passes of the frame loop run so far
+
+// Passes of the pause loop that --pause-at holds the game paused for.
+constexpr int PAUSE_TEST_PASSES = 30;
 
 // Parses the command line. Returns -1 to go on, otherwise the exit status
 // (2 after a message on stderr for unknown options or bad values).

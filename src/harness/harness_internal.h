@@ -56,7 +56,9 @@ constexpr long long FRAMES_MAX = 1000000000000LL;  // about 530 years of play
 // Returns true on success; otherwise *error holds a one-line message naming
 // the option. *help is set when --help was asked for.
 bool ParseOptions(const std::vector<std::string>& args, HarnessOptions* out, bool* help,
-                  std::string* error);
+                  std::string* error, bool* version = nullptr);
+// The text --help prints: every option, one line each.
+extern const char* const UsageText;
 
 // Parses the text of an input script. On failure *error names the line
 // number ("line 4: ...").

@@ -3,6 +3,10 @@
 
 #include "harness/harness_internal.h"
 
+#ifndef VORLIN2_VERSION
+#define VORLIN2_VERSION "0"
+#endif
+
 HarnessOptions Harness;
 long long HarnessFrame = 0;
 
@@ -19,10 +23,14 @@ bool ParseUnsigned(const std::string& text, uint64_t max, uint64_t* out) {
     return true;
 }
 
-namespace {
-
 const char* const UsageText =
     "usage: vorlin2 [options]\n"
+    "  --help              show this list and exit\n"
+    "  --version           show the version and exit\n"
+    "  --data DIR          read the pictures, sounds, music and stages from DIR\n"
+    "  --music-volume N    music at N percent (0..100) for this run\n"
+    "  --sfx-volume N      sound effects at N percent (0..100) for this run\n"
+    "  --scale N           window N times 640 x 480 at start (1..8) for this run\n"
     "  --headless          no window, no audio, unpaced\n"
     "  --frames N          end after N frames\n"
     "  --input FILE        keys from an input script or replay\n"
@@ -34,14 +42,14 @@ const char* const UsageText =
     "  --stage S           practice: start at stage S (0..27)\n"
     "  --level L           with --stage: difficulty 0..3\n"
     "  --invincible        nothing harms the ship\n"
-    "  --autopilot         a built-in pilot plays\n";
-
-}  // namespace
+    "  --autopilot         a built-in pilot plays\n"
+    "  --pause-at F        test aid: pause at frame F for a moment, then resume\n";
 
 bool ParseOptions(const std::vector<std::string>& args, HarnessOptions* out, bool* help,
-                  std::string* error) {
+                  std::string* error, bool* version) {
     HarnessOptions o;
     *help = false;
+    if (version) *version = false;
     for (size_t i = 0; i < args.size(); i++) {
         std::string name = args[i];
         std::string value;
@@ -53,11 +61,12 @@ bool ParseOptions(const std::vector<std::string>& args, HarnessOptions* out, boo
             inline_value = true;
         }
         bool flag = name == "--headless" || name == "--invincible" || name == "--autopilot" ||
-                    name == "--help" || name == "-h";
+                    name == "--help" || name == "-h" || name == "--version";
         bool takes_value = name == "--frames" || name == "--input" || name == "--record" ||
                            name == "--seed" || name == "--state-json" ||
                            name == "--screenshot" || name == "--trace" || name == "--stage" ||
-                           name == "--level";
+                           name == "--level" || name == "--data" || name == "--music-volume" ||
+                           name == "--sfx-volume" || name == "--scale" || name == "--pause-at";
         if (!flag && !takes_value) {
             *error = "unknown option '" + args[i] + "'";
             return false;
@@ -82,6 +91,26 @@ bool ParseOptions(const std::vector<std::string>& args, HarnessOptions* out, boo
             o.autopilot = true;
         } else if (name == "--help" || name == "-h") {
             *help = true;
+        } else if (name == "--version") {
+            if (version) *version = true;
+        } else if (name == "--music-volume" || name == "--sfx-volume") {
+            if (!ParseUnsigned(value, 100, &number)) {
+                *error = name + " needs a percentage from 0 to 100, not '" + value + "'";
+                return false;
+            }
+            (name == "--music-volume" ? o.music_volume : o.sfx_volume) = (int)number;
+        } else if (name == "--scale") {
+            if (!ParseUnsigned(value, 8, &number) || number == 0) {
+                *error = "--scale needs a whole factor from 1 to 8, not '" + value + "'";
+                return false;
+            }
+            o.scale = (int)number;
+        } else if (name == "--pause-at") {
+            if (!ParseUnsigned(value, FRAMES_MAX, &number)) {
+                *error = "--pause-at needs a frame number, not '" + value + "'";
+                return false;
+            }
+            o.pause_at = (long long)number;
         } else if (name == "--frames") {
             if (!ParseUnsigned(value, FRAMES_MAX, &number) || number == 0) {
                 *error = "--frames needs a whole number of frames from 1 on, not '" + value + "'";
@@ -121,6 +150,8 @@ bool ParseOptions(const std::vector<std::string>& args, HarnessOptions* out, boo
             o.screenshot_file = value;
         } else if (name == "--trace") {
             o.trace_file = value;
+        } else if (name == "--data") {
+            o.data_dir = value;
         }
     }
     if (o.level >= 0 && o.stage < 0) {
@@ -138,14 +169,18 @@ bool ParseOptions(const std::vector<std::string>& args, HarnessOptions* out, boo
 int HarnessParse(int argc, char** argv) {
     std::vector<std::string> args;
     for (int i = 1; i < argc; i++) args.push_back(argv[i]);
-    bool help = false;
+    bool help = false, version = false;
     std::string error;
-    if (!ParseOptions(args, &Harness, &help, &error)) {
+    if (!ParseOptions(args, &Harness, &help, &error, &version)) {
         std::fprintf(stderr, "vorlin2: %s\n", error.c_str());
         return 2;
     }
     if (help) {
         std::fputs(UsageText, stdout);
+        return 0;
+    }
+    if (version) {
+        std::printf("vorlin2 %s\n", VORLIN2_VERSION);
         return 0;
     }
     return -1;

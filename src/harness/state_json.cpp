@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "app/game.h"
+#include "app/settings.h"
 #include "effects/effects.h"
 #include "enemy/enemy.h"
 #include "harness/harness.h"
@@ -266,6 +267,7 @@ std::string StateJson() {
     j.Int("current", MusicCurrent);
     j.Int("request", MusicRequest);
     j.Close('}');
+    j.Int("paused_passes", PausedPasses);  // passes of the pause loop (no game frame runs in them)
     WriteLog(j);
     WriteEnding(j);
     j.Close('}');

@@ -19,7 +19,7 @@ FILE* FindFile(int handle) {
 
 int FileRead_open(const char* path) {
     if (!path) return 0;
-    FILE* f = std::fopen(path, "rb");
+    FILE* f = std::fopen(DataPath(path).c_str(), "rb");
     if (!f) return 0;
     files.push_back(f);
     return static_cast<int>(files.size());

@@ -247,7 +247,7 @@ int SaveScreenshotPNG(const char* path) {
 }
 
 int LoadGraph(const char* path) {
-    int picture = AcquirePicture(path);
+    int picture = AcquirePicture(DataPath(path).c_str());
     if (picture < 0) return -1;
     const Picture& p = pictures[static_cast<size_t>(picture)];
     int handle = NewImage(picture, {0, 0, p.w, p.h});
@@ -259,7 +259,7 @@ int LoadDivGraph(const char* path, int all, int xnum, int ynum, int w, int h, in
     if (!out || all <= 0 || all > 65536) return -1;
     std::fill(out, out + all, -1);
     if (xnum <= 0 || ynum <= 0 || w <= 0 || h <= 0 || static_cast<int64_t>(xnum) * ynum < all) return -1;
-    int picture = AcquirePicture(path);
+    int picture = AcquirePicture(DataPath(path).c_str());
     if (picture < 0) return -1;
     const Picture& p = pictures[static_cast<size_t>(picture)];
     // Every cell, taken row by row, must lie within the picture.

@@ -48,19 +48,6 @@ constexpr KeyRow KEY_CODES[] = {
     {SDL_SCANCODE_RGUI,      0xDC}, {SDL_SCANCODE_APPLICATION,  0xDD},
 };
 
-// Controller buttons in joypad bit order from bit 4 (button 1).
-constexpr SDL_GameControllerButton PAD_BUTTONS[] = {
-    SDL_CONTROLLER_BUTTON_A,             // button 1, bit 4
-    SDL_CONTROLLER_BUTTON_B,             // button 2, bit 5
-    SDL_CONTROLLER_BUTTON_X,             // button 3, bit 6
-    SDL_CONTROLLER_BUTTON_Y,             // button 4, bit 7
-    SDL_CONTROLLER_BUTTON_LEFTSHOULDER,  // button 5, bit 8
-    SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, // button 6, bit 9
-    SDL_CONTROLLER_BUTTON_BACK,          // button 7, bit 10
-    SDL_CONTROLLER_BUTTON_START,         // button 8, bit 11
-    SDL_CONTROLLER_BUTTON_LEFTSTICK,     // button 9, bit 12
-    SDL_CONTROLLER_BUTTON_RIGHTSTICK,    // button 10, bit 13
-};
 constexpr int STICK_THRESHOLD = 16000;   // about half way
 
 SDL_GameController* pad = nullptr;
@@ -113,8 +100,10 @@ int GetHitKeyStateAll(char* buf256) {
     if (!Kit.initialised) return -1;
     int count = 0;
     const Uint8* state = SDL_GetKeyboardState(&count);
+    char physical[256] = {};
     for (const KeyRow& row : KEY_CODES)
-        if (row.sdl < count && state[row.sdl]) buf256[row.dik] = 1;
+        if (row.sdl < count && state[row.sdl]) physical[row.dik] = 1;
+    ApplyKeyBindings(physical, buf256);
     return 0;
 }
 
@@ -129,9 +118,10 @@ int GetJoypadInputState(int which) {
     if (SDL_GameControllerGetButton(pad, SDL_CONTROLLER_BUTTON_DPAD_LEFT) || ax < -STICK_THRESHOLD) mask |= 1 << 1;
     if (SDL_GameControllerGetButton(pad, SDL_CONTROLLER_BUTTON_DPAD_RIGHT) || ax > STICK_THRESHOLD) mask |= 1 << 2;
     if (SDL_GameControllerGetButton(pad, SDL_CONTROLLER_BUTTON_DPAD_UP) || ay < -STICK_THRESHOLD) mask |= 1 << 3;
-    for (int b = 0; b < static_cast<int>(std::size(PAD_BUTTONS)); b++)
-        if (SDL_GameControllerGetButton(pad, PAD_BUTTONS[b])) mask |= 1 << (4 + b);
-    return mask;
+    uint32_t buttons = 0;
+    for (int b = 0; b < SDL_CONTROLLER_BUTTON_MAX && b < 32; b++)
+        if (SDL_GameControllerGetButton(pad, static_cast<SDL_GameControllerButton>(b))) buttons |= 1u << b;
+    return static_cast<int>(ApplyPadBindings(static_cast<uint32_t>(mask), buttons));
 }
 
 void SetInputOverride(bool enabled) { override_on = enabled; }
@@ -140,4 +130,16 @@ void SetOverrideKeys(const uint8_t keys[256], uint32_t pad_mask) {
     if (keys) std::memcpy(override_keys, keys, 256);
     else std::memset(override_keys, 0, 256);
     override_pad = pad_mask;
+}
+
+int ScanCodeOfKey(SDL_Scancode key) {
+    for (const KeyRow& row : KEY_CODES)
+        if (row.sdl == key) return row.dik;
+    return -1;
+}
+
+SDL_Scancode KeyOfScanCode(int scan_code) {
+    for (const KeyRow& row : KEY_CODES)
+        if (row.dik == scan_code) return row.sdl;
+    return SDL_SCANCODE_UNKNOWN;
 }

@@ -54,3 +54,8 @@ void SoundPauseAll(bool pause);
 void InputInit();
 void InputShutdown();
 void InputHandleEvent(const SDL_Event& e);
+int ScanCodeOfKey(SDL_Scancode key);       // -1 for keys the kit does not know
+SDL_Scancode KeyOfScanCode(int scan_code);
+// kit_desktop.cpp
+void DesktopHandleEvent(const SDL_Event& e);
+int ChannelVolume(int handle);   // mixer channel volume (0..128) for a sound

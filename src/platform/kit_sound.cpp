@@ -126,6 +126,8 @@ void SoundPauseAll(bool pause) {
 
 int LoadSoundMem(const char* path, int buffers) {
     if (!Kit.initialised || !path) return -1;
+    const std::string file = DataPath(path);
+    path = file.c_str();
     if (sounds.size() >= static_cast<size_t>(INDEX_MASK)) return -1;
     Sound s;
     if (Kit.audio_open) {
@@ -165,7 +167,7 @@ int PlaySoundMem(int handle, int, int) {
     }
     Mix_Chunk* chunk = s->from_offset ? s->from_offset : s->chunk;
     Mix_VolumeChunk(chunk, s->volume);
-    Mix_Volume(ch, MIX_MAX_VOLUME);
+    Mix_Volume(ch, ChannelVolume(handle));
     if (Mix_PlayChannel(ch, chunk, 0) < 0) return -1;
     channels[static_cast<size_t>(ch)] = {handle, ++play_clock};
     return 0;

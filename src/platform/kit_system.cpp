@@ -1,5 +1,6 @@
 // Start-up and shut-down of the kit, the window, events, the clock, random
 // numbers and the on-screen debug log.
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -14,8 +15,9 @@ bool InitWindow() {
     if (Kit.config.headless && !Kit.config.draw_pixels) return true;
     Uint32 flags = SDL_WINDOW_RESIZABLE;
     if (!Kit.windowed && !Kit.config.headless) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    int scale = Kit.config.headless ? 1 : std::max(1, Kit.config.scale);
     Kit.window = SDL_CreateWindow(Kit.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                  SCREEN_W, SCREEN_H, flags);
+                                  SCREEN_W * scale, SCREEN_H * scale, flags);
     if (!Kit.window) return false;
     SDL_SetWindowMinimumSize(Kit.window, SCREEN_W, SCREEN_H);
     // Whole-factor scaling with square pixels: never blur.
@@ -63,6 +65,7 @@ void HandleEvent(const SDL_Event& e) {
         break;
     default:
         InputHandleEvent(e);
+        DesktopHandleEvent(e);
         break;
     }
 }
@@ -169,7 +172,8 @@ int ChangeWindowMode(int windowed) {
     Kit.windowed = windowed != FALSE;
     if (Kit.window && !Kit.config.headless) {
         if (SDL_SetWindowFullscreen(Kit.window, Kit.windowed ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) return -1;
-        if (Kit.windowed) SDL_SetWindowSize(Kit.window, SCREEN_W, SCREEN_H);
+        int scale = std::max(1, Kit.config.scale);
+        if (Kit.windowed) SDL_SetWindowSize(Kit.window, SCREEN_W * scale, SCREEN_H * scale);
     }
     return 0;
 }

@@ -102,6 +102,7 @@ struct PlatformConfig {
     bool headless = false;     // dummy video/audio, no pacing, no focus pause
     bool draw_pixels = true;   // headless without a screenshot skips pixel work
     bool vsync = true;         // windowed runs present in step with the display
+    int scale = 1;             // the window starts at this multiple of 640 x 480
 };
 void PlatformConfigure(const PlatformConfig& cfg);
 const PlatformConfig& PlatformGetConfig();
@@ -116,6 +117,64 @@ void RequestQuit();
 int SaveScreenshotPNG(const char* path);
 // True while the window has lost focus (the frame loop pauses then).
 bool PlatformPaused();
+
+// ---- Where the files are (locations.cpp) ------------------------------------
+// The data folder holds img/, wav/, music/ and map/. The game names its files
+// "data/..."; the kit's loaders read them from the data folder instead.
+void SetDataFolder(const std::string& folder);
+const std::string& DataFolder();
+std::string DataPath(const char* path);
+// The data folder of an installed game (share/vorlin2 beside its bin/), or ""
+// when this binary does not run from an install.
+std::string InstalledDataFolder();
+// $XDG_DATA_HOME/vorlin2, $XDG_CONFIG_HOME/vorlin2 (or their ~/.local/share
+// and ~/.config defaults); "" when neither the variable nor HOME is usable.
+std::string UserDataFolder();
+std::string UserConfigFolder();
+// The user's pictures folder (user-dirs.dirs), or "" when there is none.
+std::string UserPicturesFolder();
+bool IsFolder(const std::string& path);
+// Creates a folder and its parents; true when it exists afterwards.
+bool MakeFolders(const std::string& path);
+
+// ---- Desktop additions (kit_desktop.cpp, bindings.cpp) ----------------------
+// True once per press of P or the joypad's Start since the last call.
+bool TakePauseRequest();
+void RequestPause();             // as if P were pressed
+// Stops (true) or resumes (false) every sound and the music.
+void PauseSound(bool pause);
+// Shows the picture again as it stands, without the debug log.
+void RefreshScreen();
+// Dims the last picture and draws the pause sign over it (its picture, or
+// the word when the picture is missing).
+void DrawPauseScreen();
+// Screenshots taken with F12 go to this folder.
+void SetScreenshotFolder(const std::string& folder);
+// Effects and music at this percentage of the game's own volumes (0..100).
+void SetVolumeScale(int music_percent, int sfx_percent);
+
+// Game keys: the keyboard keys the game reads (scan codes above) and, in the
+// same order, the physical keys the player has bound to them.
+enum { GK_LEFT, GK_UP, GK_RIGHT, GK_DOWN, GK_SHOT, GK_BOMB, GK_CONTINUE, GK_QUIT, GK_COUNT };
+extern const int GameKeyCodes[GK_COUNT];
+extern int KeyBindings[GK_COUNT];
+// Joypad buttons 1..3 (shot, bomb, continue) and the controller button bound
+// to each, as an index of the controller's buttons (0 = A ...).
+enum { GP_SHOT, GP_BOMB, GP_CONTINUE, GP_COUNT };
+extern int PadBindings[GP_COUNT];
+extern const int PadDefaults[GP_COUNT];
+void ResetBindings();
+// The keyboard as the game sees it: the physical keys (scan codes) with the
+// bound keys standing in for the game keys.
+void ApplyKeyBindings(const char physical[256], char game[256]);
+// The joypad mask as the game sees it, from the controller's buttons
+// (bit b = controller button b) and the directions already in bits 0..3.
+uint32_t ApplyPadBindings(uint32_t directions, uint32_t controller_buttons);
+// Key and button names for the settings file: scan code or -1, button or -1.
+int KeyFromName(const std::string& name);
+std::string KeyName(int scan_code);
+int PadButtonFromName(const std::string& name);
+std::string PadButtonName(int button);
 
 // ---- Input sampling (input.cpp) --------------------------------------------
 enum { BTN_LEFT, BTN_UP, BTN_RIGHT, BTN_DOWN, BTN_SHOT, BTN_BOMB, BTN_CONTINUE,

@@ -28,6 +28,15 @@ TEST(Options, RejectsBadOptionsAndValuesNamingTheOption) {
         {{"--input"}, "--input"},
         {{"--input="}, "--input"},
         {{"--headless=1"}, "--headless"},
+        {{"--version=2"}, "--version"},
+        {{"--data"}, "--data"},
+        {{"--music-volume", "101"}, "--music-volume"},
+        {{"--sfx-volume", "-1"}, "--sfx-volume"},
+        {{"--scale", "0"}, "--scale"},
+        {{"--scale", "9"}, "--scale"},
+        {{"--pause-at", "x"}, "--pause-at"},
+        {{"--data", "/opt/d", "--music-volume=0", "--sfx-volume", "100", "--scale", "8", "--pause-at", "0"},
+         nullptr},
         {{"--autopilot", "--input", "run.rec"}, "--input"},
         {{"--headless", "--frames", "10", "--seed", "18446744073709551615"}, nullptr},
         {{"--frames=5", "--stage=27", "--level=0", "--invincible", "--autopilot"}, nullptr},
@@ -69,6 +78,27 @@ TEST(Options, StoresTheValues) {
     EXPECT_TRUE(o.invincible);
     EXPECT_FALSE(o.autopilot);
     EXPECT_TRUE(o.input_file.empty());
+}
+
+TEST(Options, StoresTheDesktopValues) {
+    HarnessOptions o;
+    bool help = true, version = false;
+    std::string error;
+    ASSERT_TRUE(ParseOptions({"--data", "d", "--music-volume", "30", "--sfx-volume=70", "--scale", "2",
+                              "--pause-at", "300", "--version"},
+                             &o, &help, &error, &version));
+    EXPECT_FALSE(help);
+    EXPECT_TRUE(version);
+    EXPECT_EQ(o.data_dir, "d");
+    EXPECT_EQ(o.music_volume, 30);
+    EXPECT_EQ(o.sfx_volume, 70);
+    EXPECT_EQ(o.scale, 2);
+    EXPECT_EQ(o.pause_at, 300);
+    ASSERT_TRUE(ParseOptions({}, &o, &help, &error, &version));
+    EXPECT_FALSE(version);
+    EXPECT_EQ(o.music_volume, -1);
+    EXPECT_EQ(o.scale, -1);
+    EXPECT_EQ(o.pause_at, -1);
 }
 
 TEST(Options, NoOptionsIsThePlainGame) {

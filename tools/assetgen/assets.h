@@ -10,6 +10,7 @@ void MakeBossArt();    // enemy/boss*.png and the warning pictures
 void MakeShotArt();    // enemy_shot/*.png
 void MakeMapArt();     // map/0..4.png, map/bg0..4.png
 void MakeScreenArt();  // the other pictures of common/
+void MakeDesktopArt(); // icons/vorlin2-*.png and .svg, common/ImgPause.png
 void MakeSounds();     // wav/0..46.wav
 
 // Music: the tracks, each made and encoded on its own (they may run in parallel).

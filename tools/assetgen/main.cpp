@@ -92,6 +92,7 @@ int main(int argc, char** argv) {
                             MakeEnemyArt();
                             MakeBossArt();
                             MakeMapArt();
+                            MakeDesktopArt();
                         }});
     }
     if (want_wav) jobs.push_back({"sounds", 2, [] { MakeSounds(); }});

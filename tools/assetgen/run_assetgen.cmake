@@ -1,7 +1,7 @@
 # Runs the asset generator when data/img, data/wav or data/music is missing or
 # the generator binary is newer than the stamp of the last run.
 set(run FALSE)
-foreach(dir img wav music)
+foreach(dir img wav music icons)
   if(NOT IS_DIRECTORY ${DATA_DIR}/${dir})
     set(run TRUE)
   endif()
