@@ -10,6 +10,17 @@ KitState Kit;
 
 namespace {
 
+uint64_t pause_count = 0;
+
+int WindowRefreshRate() {
+    SDL_DisplayMode mode;
+    int display = SDL_GetWindowDisplayIndex(Kit.window);
+    if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0) return 0;
+    return mode.refresh_rate;
+}
+
+bool WantVsync() { return Kit.config.vsync && VsyncSuitsRefreshRate(WindowRefreshRate()); }
+
 bool InitWindow() {
     if (Kit.config.headless && !Kit.config.draw_pixels) return true;
     Uint32 flags = SDL_WINDOW_RESIZABLE;
@@ -25,7 +36,8 @@ bool InitWindow() {
         Kit.renderer = SDL_CreateRenderer(Kit.window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
     } else {
         Uint32 rflags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
-        if (Kit.config.vsync) rflags |= SDL_RENDERER_PRESENTVSYNC;
+        Kit.vsync = WantVsync();
+        if (Kit.vsync) rflags |= SDL_RENDERER_PRESENTVSYNC;
         Kit.renderer = SDL_CreateRenderer(Kit.window, -1, rflags);
         if (!Kit.renderer)
             Kit.renderer = SDL_CreateRenderer(Kit.window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
@@ -52,6 +64,13 @@ void HandleEvent(const SDL_Event& e) {
             break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
             Kit.paused = false;
+            break;
+        case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+            // Another display may refresh at another rate.
+            if (Kit.renderer && !Kit.config.headless && WantVsync() != Kit.vsync) {
+                Kit.vsync = !Kit.vsync;
+                SDL_RenderSetVSync(Kit.renderer, Kit.vsync ? 1 : 0);
+            }
             break;
         case SDL_WINDOWEVENT_EXPOSED:
         case SDL_WINDOWEVENT_SIZE_CHANGED:
@@ -93,6 +112,7 @@ void AddLogLine(const std::string& line) {
 
 void PlatformConfigure(const PlatformConfig& cfg) { Kit.config = cfg; }
 const PlatformConfig& PlatformGetConfig() { return Kit.config; }
+bool PlatformDrawsPixels() { return KitDraws(); }
 
 int DxLib_Init() {
     if (Kit.initialised) return 0;
@@ -152,12 +172,25 @@ int ProcessMessage() {
             if (SDL_WaitEvent(&e)) HandleEvent(e);
         }
         SoundPauseAll(false);
+        pause_count++;
     }
     return Kit.closed ? -1 : 0;
 }
 
 void RequestQuit() { Kit.closed = true; }
 bool PlatformPaused() { return Kit.paused; }
+bool PlatformVsync() { return Kit.vsync; }
+
+// The frame loop is paced by the clock at 60 frames a second; waiting for the
+// display on top of that keeps the rate only when the display refreshes at a
+// whole multiple of 60 Hz (59 and 61 pass for 60: rates are rounded). On any
+// other or an unknown rate frames are shown as soon as they are drawn.
+bool VsyncSuitsRefreshRate(int hz) {
+    if (hz <= 0) return false;
+    int multiple = (hz + 30) / 60;
+    return multiple >= 1 && std::abs(hz - 60 * multiple) <= multiple;
+}
+uint64_t PlatformPauseCount() { return pause_count; }
 
 int SetMainWindowText(const char* utf8) {
     Kit.title = utf8 ? utf8 : "";
