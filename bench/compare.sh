@@ -28,26 +28,30 @@ trap 'rm -rf "$WORK"' EXIT
 ln -s "$ROOT/data" "$WORK/data"
 cd "$WORK"
 
-# Stage 0 under the autopilot: its first minute, and the boss (its warning
-# comes at frame 3410 of the practice run with seed 1; the boss is up by 3900).
+# Window runs open an audio device (the dummy one where there is no sound
+# card), so that music is decoded as in a real game.
+export SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
+
+# Stage 0 under the autopilot, practice run with seed 1: its warning comes at
+# frame 10653, the boss is up at 10982 and the stage is over by 12300.
 STAGE0=(--stage 0 --autopilot --seed 1)
 SHOT_FRAMES_STAGE=1200
-SHOT_FRAMES_BOSS=4300
-SPEED_FRAMES=6000
+SHOT_FRAMES_BOSS=11400
+SPEED_FRAMES=12000
+# From the title through stage 0's boss fight in a window.
+WINDOW_FRAMES=11700
 
 median() { sort -g | awk '{a[NR]=$1} END {if (NR % 2) print a[(NR+1)/2]; else print (a[NR/2]+a[NR/2+1])/2}'; }
 calc() { awk "BEGIN { print $* }"; }
 
-# Runs the game; prints "seconds peak_KiB".
+# Runs the game; prints "wall_seconds peak_KiB cpu_seconds".
 timed() {
     local bin="$1"; shift
     rm -f savedata.sav
-    local t0 t1
-    t0=$(date +%s.%N)
-    /usr/bin/time -f "%M" -o rss.txt "$bin/vorlin2" "$@" >/dev/null 2>err.txt || {
+    /usr/bin/time -f "%e %M %U %S" -o rss.txt "$bin/vorlin2" "$@" >/dev/null 2>err.txt || {
         echo "run failed: $bin/vorlin2 $*" >&2; cat err.txt >&2; exit 1; }
-    t1=$(date +%s.%N)
-    echo "$(calc "$t1 - $t0") $(cat rss.txt)"
+    read -r e m u s < rss.txt
+    echo "$e $m $(calc "$u + $s")"
 }
 
 echo "== load: $(uptime)"
@@ -75,24 +79,28 @@ for what in title stage0 boss; do
     fi
 done
 
-echo "== headless play speed: stage 0, autopilot, no pictures, $SPEED_FRAMES frames"
-: > speed-old.txt; : > speed-new.txt
+echo "== headless play speed: stage 0, autopilot, no pictures, $SPEED_FRAMES frames (start-up included)"
+echo "   times real time by wall clock and by CPU time (user + system: steadier on a busy machine)"
+: > speed-old.txt; : > speed-new.txt; : > cpu-old.txt; : > cpu-new.txt
 for ((i = 0; i < RUNS; i++)); do
     for b in old new; do
         dir=$OLD; [ $b = new ] && dir=$NEW
-        read -r s _ < <(timed "$dir" --headless "${STAGE0[@]}" --frames $SPEED_FRAMES)
+        read -r s _ c < <(timed "$dir" --headless "${STAGE0[@]}" --frames $SPEED_FRAMES)
         calc "$SPEED_FRAMES / 60 / $s" >> speed-$b.txt
+        calc "$SPEED_FRAMES / 60 / ($c > 0.005 ? $c : 0.005)" >> cpu-$b.txt
     done
 done
 so=$(median < speed-old.txt); sn=$(median < speed-new.txt)
-printf "   old %.0fx real time, new %.0fx (median of %d), new/old %.2f\n" "$so" "$sn" "$RUNS" "$(calc "$sn / $so")"
+co=$(median < cpu-old.txt); cn=$(median < cpu-new.txt)
+printf "   wall: old %.0fx, new %.0fx, new/old %.2f; cpu: old %.0fx, new %.0fx, new/old %.2f (medians of %d)\n" \
+    "$so" "$sn" "$(calc "$sn / $so")" "$co" "$cn" "$(calc "$cn / $co")" "$RUNS"
 
 echo "== window: start-up to the first title frame and exit (--frames 3), wall time and peak resident"
 : > up-old.txt; : > up-new.txt; : > uprss-old.txt; : > uprss-new.txt
 for ((i = 0; i < RUNS; i++)); do
     for b in old new; do
         dir=$OLD; [ $b = new ] && dir=$NEW
-        read -r s k < <(timed "$dir" --frames 3)
+        read -r s k _ < <(timed "$dir" --frames 3)
         calc "$s * 1000" >> up-$b.txt
         calc "$k / 1024" >> uprss-$b.txt
     done
@@ -100,10 +108,10 @@ done
 printf "   old %.0f ms %.0f MiB, new %.0f ms %.0f MiB (medians of %d)\n" "$(median < up-old.txt)" \
     "$(median < uprss-old.txt)" "$(median < up-new.txt)" "$(median < uprss-new.txt)" "$RUNS"
 
-echo "== window: title, then stage 0 under the autopilot through the boss (4200 paced frames), peak resident"
+echo "== window: title, then stage 0 under the autopilot through the boss ($WINDOW_FRAMES paced frames), peak resident"
 for b in old new; do
     dir=$OLD; [ $b = new ] && dir=$NEW
-    read -r s k < <(timed "$dir" --autopilot --seed 1 --frames 4200)
+    read -r s k _ < <(timed "$dir" --autopilot --seed 1 --frames $WINDOW_FRAMES)
     printf "   %s: %.0f MiB peak, %.1f s\n" $b "$(calc "$k / 1024")" "$s"
 done
 

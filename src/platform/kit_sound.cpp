@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <strings.h>
 #include <vector>
 
@@ -26,6 +27,7 @@ constexpr int MAX_CHANNELS = 512;
 struct Sound {
     Mix_Chunk* chunk = nullptr;        // null when no audio device is open
     Mix_Music* music = nullptr;        // a streamed track instead of a chunk
+    std::string path;                  // decoded into chunk on first play
     Mix_Chunk* from_offset = nullptr;  // view of chunk starting at start_ms
     int start_ms = 0;
     int buffers = 3;
@@ -157,14 +159,13 @@ int LoadSoundMem(const char* path, int buffers) {
         // Reads the header only; the format is told by the content, not the name.
         s.music = Mix_LoadMUSType_RW(SDL_RWFromFile(path, "rb"), MUS_NONE, 1);
         if (!s.music) return -1;
-    } else if (Kit.audio_open) {
-        s.chunk = Mix_LoadWAV(path);
-        if (!s.chunk) return -1;
     } else {
-        // Silent run: the handle is valid as long as the file is there.
+        // The handle is valid as long as the file is there; an effect is
+        // decoded when it is first played (never, in a silent run).
         FILE* f = std::fopen(path, "rb");
         if (!f) return -1;
         std::fclose(f);
+        if (Kit.audio_open) s.path = path;
     }
     s.buffers = std::clamp(buffers, 1, 32);
     s.alive = true;
@@ -181,6 +182,18 @@ int PlaySoundMem(int handle, int, int) {
         Mix_VolumeMusic(s->volume);
         music_owner = handle;
         return Mix_FadeInMusicPos(s->music, 1, 0, s->start_ms / 1000.0) == 0 ? 0 : -1;
+    }
+    if (!s->chunk && !s->path.empty()) {
+        s->chunk = Mix_LoadWAV(s->path.c_str());
+        s->path.clear();   // a file that fails to decode stays silent
+        if (s->chunk) {
+            Mix_VolumeChunk(s->chunk, s->volume);
+            if (s->start_ms > 0) {
+                int ms = s->start_ms;
+                s->start_ms = 0;
+                SetSoundCurrentTime(ms, handle);
+            }
+        }
     }
     if (!s->chunk) return 0;
     // All buffers sounding: the oldest one starts over.

@@ -149,6 +149,25 @@ TEST_F(SoundTest, MusicIsStreamedAndReplaysFromItsStart) {
     EXPECT_EQ(Mix_PlayingMusic(), 0);
 }
 
+// Effects are decoded when first played: a damaged file loads, then stays
+// silent; a start offset set before the first play still applies.
+TEST_F(SoundTest, EffectsDecodeOnFirstPlay) {
+    std::string bad = dir + "/bad.wav";
+    WriteFile(bad, "RIFF....WAVEnot really");
+    int h = LoadSoundMem(bad.c_str(), 3);
+    ASSERT_GT(h, 0);
+    EXPECT_EQ(PlaySoundMem(h, DX_PLAYTYPE_BACK, TRUE), 0);
+    EXPECT_EQ(CheckSoundMem(h), 0);
+    EXPECT_EQ(Mix_Playing(-1), 0);
+
+    int o = LoadSoundMem(MakeWav("late.wav", 1000).c_str(), 3);
+    EXPECT_EQ(SetSoundCurrentTime(990, o), 0);
+    EXPECT_EQ(PlaySoundMem(o, DX_PLAYTYPE_BACK, TRUE), 0);
+    EXPECT_EQ(CheckSoundMem(o), 1);
+    SDL_Delay(200);
+    EXPECT_EQ(CheckSoundMem(o), 0) << "only the last 10 ms were played";
+}
+
 TEST_F(SoundTest, InvalidHandlesDoNothing) {
     int h = LoadSoundMem(MakeWav("d.wav", 500).c_str(), 3);
     ASSERT_EQ(DeleteSoundMem(h), 0);
