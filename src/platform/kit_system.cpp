@@ -3,6 +3,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
+#include <glob.h>
 
 #include "platform/kit_internal.h"
 
@@ -21,8 +22,25 @@ int WindowRefreshRate() {
 
 bool WantVsync() { return Kit.config.vsync && VsyncSuitsRefreshRate(WindowRefreshRate()); }
 
+// Without a GPU render node OpenGL would be Mesa's software rasteriser (as
+// under Xvfb): it draws no faster than SDL's own software renderer, yet it
+// costs some 90 MB of resident memory and a slow start. The software renderer
+// is used then, unless SDL_RENDER_DRIVER names a renderer.
+bool SoftwareWindow() {
+    if (Kit.config.headless) return true;
+    const char* wanted = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    if (wanted && *wanted) return false;
+    glob_t nodes;
+    bool gpu = glob("/dev/dri/renderD*", 0, nullptr, &nodes) == 0 && nodes.gl_pathc > 0;
+    globfree(&nodes);
+    return !gpu;
+}
+
 bool InitWindow() {
     if (Kit.config.headless && !Kit.config.draw_pixels) return true;
+    const bool software = SoftwareWindow();
+    // The window's own surface, not a GL texture, takes software frames.
+    if (software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     Uint32 flags = SDL_WINDOW_RESIZABLE;
     if (!Kit.windowed && !Kit.config.headless) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     Kit.window = SDL_CreateWindow(Kit.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
@@ -31,8 +49,9 @@ bool InitWindow() {
     SDL_SetWindowMinimumSize(Kit.window, SCREEN_W, SCREEN_H);
     // Whole-factor scaling with square pixels: never blur.
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
-    if (Kit.config.headless) {
-        // Screenshots of headless runs are drawn in software, like the window would be.
+    Kit.vsync = false;
+    if (software) {
+        // Headless screenshots, and windows without a GPU, are drawn in software.
         Kit.renderer = SDL_CreateRenderer(Kit.window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
     } else {
         Uint32 rflags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
@@ -43,6 +62,8 @@ bool InitWindow() {
             Kit.renderer = SDL_CreateRenderer(Kit.window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
     }
     if (!Kit.renderer) return false;
+    SDL_RendererInfo info;
+    Kit.software = SDL_GetRendererInfo(Kit.renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
     Kit.target = SDL_CreateTexture(Kit.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, SCREEN_W, SCREEN_H);
     if (!Kit.target) return false;
     SDL_SetTextureBlendMode(Kit.target, SDL_BLENDMODE_NONE);
@@ -67,7 +88,7 @@ void HandleEvent(const SDL_Event& e) {
             break;
         case SDL_WINDOWEVENT_DISPLAY_CHANGED:
             // Another display may refresh at another rate.
-            if (Kit.renderer && !Kit.config.headless && WantVsync() != Kit.vsync) {
+            if (Kit.renderer && !Kit.config.headless && !Kit.software && WantVsync() != Kit.vsync) {
                 Kit.vsync = !Kit.vsync;
                 SDL_RenderSetVSync(Kit.renderer, Kit.vsync ? 1 : 0);
             }
