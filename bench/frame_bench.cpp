@@ -5,6 +5,7 @@
 // so it uses only operations every version has.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -67,16 +68,22 @@ void BM_StartupToTitle(benchmark::State& state) {
 }
 BENCHMARK(BM_StartupToTitle)->Iterations(1);
 
-// One paced frame of the loop, as the game runs it.
-void PacedFrame() {
+// One paced frame of the loop, as the game runs it; returns the time spent
+// outside the pacing wait, in ms.
+double PacedFrame() {
+    auto t0 = Clock::now();
     ProcessMessage();
     ClearDrawScreen();
     SampleKeys();
     SamplePad();
     RunStateHandlers();
     SoundStep();
+    auto t1 = Clock::now();
     WaitFrame();
+    auto t2 = Clock::now();
     ScreenFlip();
+    auto t3 = Clock::now();
+    return std::chrono::duration<double, std::milli>((t1 - t0) + (t3 - t2)).count();
 }
 
 double Seconds(Clock::time_point since) { return std::chrono::duration<double>(Clock::now() - since).count(); }
@@ -87,21 +94,21 @@ double Seconds(Clock::time_point since) { return std::chrono::duration<double>(C
 // doubled).
 void BM_StageStart(benchmark::State& state) {
     StartGame();
-    double title_s = 0, stage_s = 0;
+    double title_s = 0, stage_s = 0, title_worst = 0, stage_worst = 0;
     uint8_t keys[256] = {};
     for (auto _ : state) {
         SetInputOverride(true);
         SetOverrideKeys(keys, 0);
         GameProgress.menu_item = 0;  // "start", whatever the save said
         auto t0 = Clock::now();
-        for (int i = 0; i < 300; i++) PacedFrame();
+        for (int i = 0; i < 300; i++) title_worst = std::max(title_worst, PacedFrame());
         title_s = Seconds(t0);
         keys[KEY_INPUT_Z] = 1;
         t0 = Clock::now();
         for (int i = 0; i < 600; i++) {
             SetOverrideKeys(keys, 0);
             keys[KEY_INPUT_Z] = 0;  // one tap, then hands off
-            PacedFrame();
+            stage_worst = std::max(stage_worst, PacedFrame());
         }
         stage_s = Seconds(t0);
         state.counters["func_state_after"] = func_state;
@@ -110,6 +117,9 @@ void BM_StageStart(benchmark::State& state) {
     state.counters["title_600_s"] = title_s * 2;
     state.counters["stage_start_600_s"] = stage_s;
     state.counters["lost_ms"] = (stage_s - title_s * 2) * 1000.0;
+    // The longest frame's own work (pacing wait excluded): a stall shows here.
+    state.counters["title_worst_ms"] = title_worst;
+    state.counters["stage_worst_ms"] = stage_worst;
     state.counters["resident_MiB"] = ResidentMiB();
 }
 
