@@ -342,6 +342,9 @@ DrawStyle CurrentDrawStyle() {
 }
 
 void GraphicsInit() {
+    // The PNG decoder is set up here, on this thread, before any worker
+    // decodes: its set-up is not made for two threads at once.
+    IMG_Init(IMG_INIT_PNG);
     Kit.blend_mode = DX_BLENDMODE_NOBLEND;
     Kit.blend_param = 255;
     Kit.bright_r = Kit.bright_g = Kit.bright_b = 255;
