@@ -8,7 +8,8 @@
 #
 # Usage: bench/compare.sh OLD_BUILD_DIR NEW_BUILD_DIR [RUNS]
 #   bench/build_base.sh REV DIR builds an older commit's game for OLD_BUILD_DIR.
-# Run from anywhere; data/ is taken from this checkout.
+# Run from anywhere; data/ is taken from this checkout. VORLIN_COMPARE_WINDOW_FRAMES
+# shortens the window run through stage 0 (11700 frames, over 3 minutes).
 set -euo pipefail
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -39,7 +40,7 @@ SHOT_FRAMES_STAGE=1200
 SHOT_FRAMES_BOSS=11400
 SPEED_FRAMES=12000
 # From the title through stage 0's boss fight in a window.
-WINDOW_FRAMES=11700
+WINDOW_FRAMES="${VORLIN_COMPARE_WINDOW_FRAMES:-11700}"
 
 median() { sort -g | awk '{a[NR]=$1} END {if (NR % 2) print a[(NR+1)/2]; else print (a[NR/2]+a[NR/2+1])/2}'; }
 calc() { awk "BEGIN { print $* }"; }
