@@ -51,6 +51,21 @@ struct Decoder {
     std::deque<JobPtr> queue;
     std::vector<std::thread> threads;
     bool stopping = false;
+
+    // Drops the queued decodes and ends the workers once they finish theirs.
+    void Stop() {
+        {
+            std::lock_guard<std::mutex> hold(lock);
+            stopping = true;
+            queue.clear();
+        }
+        work.notify_all();
+        for (std::thread& t : threads) t.join();
+        threads.clear();
+        stopping = false;
+    }
+    // A program that ends without shutting the kit down still ends cleanly.
+    ~Decoder() { Stop(); }
 };
 Decoder decoder;
 size_t decoded_bytes = 0;              // pixels held by pictures, not jobs
@@ -152,15 +167,7 @@ void FinishDecode(DecodeJob& job) {
 }
 
 void StopDecoder() {
-    {
-        std::lock_guard<std::mutex> hold(decoder.lock);
-        decoder.stopping = true;
-        decoder.queue.clear();
-    }
-    decoder.work.notify_all();
-    for (std::thread& t : decoder.threads) t.join();
-    decoder.threads.clear();
-    decoder.stopping = false;
+    decoder.Stop();
     prefetched.clear();
 }
 
