@@ -104,3 +104,5 @@ void ResetPacing();
 // The clock and sleep the pacing uses (tests substitute their own).
 extern int64_t (*PacingClock)();
 extern void (*PacingSleep)(int ms);
+// How many times the game has paused for lost focus; a change starts a new cycle.
+extern uint64_t (*PacingPauses)();

@@ -9,19 +9,30 @@ static const double FRAME_MS = 1000.0 / 60.0;
 // the wait never goes wrong across a wrap.
 int64_t (*PacingClock)() = GetNowCount64;
 void (*PacingSleep)(int ms) = Sleep;
+uint64_t (*PacingPauses)() = PlatformPauseCount;
 
 static int frame_index = 0;
 static int64_t cycle_start = 0;
 static int64_t last_frame_time = 0;
+static uint64_t pauses_seen = 0;
 
 void ResetPacing() {
     frame_index = 0;
     cycle_start = 0;
     last_frame_time = 0;
+    pauses_seen = PacingPauses();
 }
 
 void WaitFrame() {
     if (PlatformGetConfig().headless) return;  // headless runs are unpaced
+    // After a pause for lost focus the old cycle's schedule lies in the past:
+    // start a new cycle, as at start-up, rather than rush the frames it missed.
+    uint64_t pauses = PacingPauses();
+    if (pauses != pauses_seen) {
+        pauses_seen = pauses;
+        frame_index = 0;
+        last_frame_time = 0;
+    }
     int64_t wait = 0;
     if (frame_index != 0) {
         int64_t now = PacingClock();

@@ -112,6 +112,7 @@ void RunStateHandlers() {
         }
         break;
     case 20:
+        PrefetchStage(0);  // a new game starts there
         DrawTitle();
         TitleInput();
         break;
@@ -126,6 +127,7 @@ void RunStateHandlers() {
         func_state = 110;
         break;
     case 110:
+        PrefetchStage(GameProgress.select_target);
         StageSelectInput();
         DrawStageSelect();
         break;

@@ -30,6 +30,9 @@ struct SceneDrawOps {
     int (*blend)(int mode, int param);
 };
 extern SceneDrawOps SceneDraw;
+// True when the scene's draws would reach a kit that draws nothing (a plain
+// headless run): the drawers of the big pools then skip their scans.
+bool SceneDrawsNothing();
 
 // Explosions (explosions.cpp)
 void SpawnExplosion(double x, double y, double speed, double angle, int kind);

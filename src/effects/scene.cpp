@@ -9,6 +9,11 @@
 
 SceneDrawOps SceneDraw = {DrawGraph, DrawRotaGraph, SetDrawBlendMode};
 
+bool SceneDrawsNothing() {
+    return SceneDraw.graph == DrawGraph && SceneDraw.rota == DrawRotaGraph && SceneDraw.blend == SetDrawBlendMode &&
+           !PlatformDrawsPixels();
+}
+
 namespace {
 
 // The ship, its shots, the explosions, the bomb blasts and the HUD: what the

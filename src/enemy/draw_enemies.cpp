@@ -9,6 +9,7 @@ int EnemyImageHandle(int image, int anim) {
 }
 
 void DrawEnemies() {
+    if (SceneDrawsNothing()) return;
     for (const Enemy& e : Enemies) {
         if (e.active == 0) continue;
         const int handle = EnemyImageHandle(e.image, e.anim);

@@ -160,6 +160,7 @@ void UpdateEnemyShots()
 
 void DrawEnemyShots()
 {
+    if (SceneDrawsNothing()) return;
     for (const EnemyShot& s : EnemyShots) {
         if (s.active == 0) continue;
         // A picture outside the shot's own slot is not drawn.

@@ -203,11 +203,15 @@ void GatherThreats(double sx, double sy, int* crowd) {
 }
 
 bool TerrainAt(const Box& b, double shift_x, double shift_y) {
-    const double xs[3] = {b.left, (b.left + b.right) / 2, b.right};
-    const double ys[3] = {b.top, (b.top + b.bottom) / 2, b.bottom};
-    for (double x : xs)
-        for (double y : ys)
-            if (MapCellAt(x + shift_x, y + shift_y) >= 0) return true;
+    // The same nine probes as MapCellAt(x + shift_x, y + shift_y), with each
+    // column and row worked out once.
+    const double cols[3] = {MapColumnAt(b.left + shift_x), MapColumnAt((b.left + b.right) / 2 + shift_x),
+                            MapColumnAt(b.right + shift_x)};
+    const double rows[3] = {MapRowAt(b.top + shift_y), MapRowAt((b.top + b.bottom) / 2 + shift_y),
+                            MapRowAt(b.bottom + shift_y)};
+    for (double col : cols)
+        for (double row : rows)
+            if (MapCellOfGrid(col, row) >= 0) return true;
     return false;
 }
 

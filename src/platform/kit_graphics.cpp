@@ -1,8 +1,19 @@
 // Pictures and drawing into the 640 x 480 picture, and showing it.
+//
+// A picture file is decoded only when it is first drawn (or earlier, on a
+// worker thread, when it was asked for ahead with PrefetchGraph); its pixels
+// are freed as soon as its texture exists, and decoded again in the rare case
+// that another variant of it is needed later. Loading the catalogue therefore
+// reads only the size from each file's header.
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <condition_variable>
 #include <cstdio>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -15,13 +26,59 @@ namespace {
 // a deleted handle stays invalid for the whole run.
 constexpr int IMAGE_TAG = 0x01000000;
 constexpr int INDEX_MASK = 0x00ffffff;
+constexpr int DECODE_THREADS = 2;
+// Decoded pictures asked for ahead and not yet loaded are kept up to this
+// many; the oldest is dropped first.
+constexpr size_t PREFETCH_MAX = 16;
+
+// One decode of a file, done by a worker or by the drawing thread, whichever
+// gets to it first.
+struct DecodeJob {
+    enum State { QUEUED, RUNNING, DONE };
+    std::string path;
+    State state = QUEUED;
+    SDL_Surface* surface = nullptr;    // ARGB8888, null when the file is bad
+    bool has_alpha = false;
+    ~DecodeJob() {
+        if (surface) SDL_FreeSurface(surface);
+    }
+};
+using JobPtr = std::shared_ptr<DecodeJob>;
+
+struct Decoder {
+    std::mutex lock;
+    std::condition_variable work, done;
+    std::deque<JobPtr> queue;
+    std::vector<std::thread> threads;
+    bool stopping = false;
+
+    // Drops the queued decodes and ends the workers once they finish theirs.
+    void Stop() {
+        {
+            std::lock_guard<std::mutex> hold(lock);
+            stopping = true;
+            queue.clear();
+        }
+        work.notify_all();
+        for (std::thread& t : threads) t.join();
+        threads.clear();
+        stopping = false;
+    }
+    // A program that ends without shutting the kit down still ends cleanly.
+    ~Decoder() { Stop(); }
+};
+Decoder decoder;
+size_t decoded_bytes = 0;              // pixels held by pictures, not jobs
 
 // A decoded file, shared by every handle cut from it.
 struct Picture {
-    SDL_Surface* surface = nullptr;    // ARGB8888; source of the variants
+    SDL_Surface* surface = nullptr;    // ARGB8888; only until a texture is made
+    JobPtr job;                        // a decode under way
     SDL_Texture* variant[4] = {};      // [inverted * 2 + opaque], made on first use
     int w = 0, h = 0;
     bool has_alpha = false;            // some pixel is not fully opaque
+    bool alpha_known = false;
+    bool broken = false;               // the file could not be decoded
     int refs = 0;
     std::string path;
 };
@@ -36,6 +93,8 @@ std::vector<Picture> pictures;
 std::vector<int> free_pictures;
 std::unordered_map<std::string, int> picture_by_path;
 std::vector<Image> images;
+// Decodes asked for ahead of their LoadGraph, oldest first.
+std::deque<JobPtr> prefetched;
 
 const Image* FindImage(int handle) {
     if ((handle & ~INDEX_MASK) != IMAGE_TAG) return nullptr;
@@ -44,12 +103,123 @@ const Image* FindImage(int handle) {
     return &images[index];
 }
 
+void Decode(DecodeJob& job) {
+    SDL_Surface* loaded = IMG_Load(job.path.c_str());
+    if (!loaded) return;
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(loaded);
+    if (!s) return;
+    bool alpha = false;
+    for (int y = 0; y < s->h && !alpha; y++) {
+        const Uint32* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < s->w; x++)
+            if ((row[x] >> 24) != 0xff) {
+                alpha = true;
+                break;
+            }
+    }
+    job.surface = s;
+    job.has_alpha = alpha;
+}
+
+void DecodeWorker() {
+    std::unique_lock<std::mutex> hold(decoder.lock);
+    for (;;) {
+        decoder.work.wait(hold, [] { return decoder.stopping || !decoder.queue.empty(); });
+        if (decoder.stopping) return;
+        JobPtr job = decoder.queue.front();
+        decoder.queue.pop_front();
+        if (job->state != DecodeJob::QUEUED) continue;
+        job->state = DecodeJob::RUNNING;
+        hold.unlock();
+        Decode(*job);
+        hold.lock();
+        job->state = DecodeJob::DONE;
+        decoder.done.notify_all();
+    }
+}
+
+JobPtr StartDecode(const std::string& path) {
+    auto job = std::make_shared<DecodeJob>();
+    job->path = path;
+    std::lock_guard<std::mutex> hold(decoder.lock);
+    if (decoder.threads.empty())
+        for (int i = 0; i < DECODE_THREADS; i++) decoder.threads.emplace_back(DecodeWorker);
+    decoder.queue.push_back(job);
+    decoder.work.notify_one();
+    return job;
+}
+
+// The job's result: decoded here if no worker has started on it yet,
+// otherwise waited for.
+void FinishDecode(DecodeJob& job) {
+    std::unique_lock<std::mutex> hold(decoder.lock);
+    if (job.state == DecodeJob::QUEUED) {
+        job.state = DecodeJob::RUNNING;
+        hold.unlock();
+        Decode(job);
+        hold.lock();
+        job.state = DecodeJob::DONE;
+        decoder.done.notify_all();
+        return;
+    }
+    decoder.done.wait(hold, [&] { return job.state == DecodeJob::DONE; });
+}
+
+void StopDecoder() {
+    decoder.Stop();
+    prefetched.clear();
+}
+
+JobPtr TakePrefetched(const std::string& path) {
+    for (auto it = prefetched.begin(); it != prefetched.end(); ++it)
+        if ((*it)->path == path) {
+            JobPtr job = *it;
+            prefetched.erase(it);
+            return job;
+        }
+    return nullptr;
+}
+
+void DropSurface(Picture& p) {
+    if (!p.surface) return;
+    decoded_bytes -= static_cast<size_t>(p.surface->pitch) * static_cast<size_t>(p.surface->h);
+    SDL_FreeSurface(p.surface);
+    p.surface = nullptr;
+}
+
+// The picture's pixels, decoding the file if need be; null if it is bad.
+SDL_Surface* Pixels(Picture& p) {
+    if (p.surface || p.broken) return p.surface;
+    JobPtr job = p.job ? p.job : std::make_shared<DecodeJob>();
+    p.job = nullptr;
+    if (job->path.empty()) {
+        job->path = p.path;
+        job->state = DecodeJob::RUNNING;
+        Decode(*job);
+        job->state = DecodeJob::DONE;
+    } else {
+        FinishDecode(*job);
+    }
+    // Another size than the header said (a file changed under us) is a bad file.
+    if (!job->surface || job->surface->w != p.w || job->surface->h != p.h) {
+        p.broken = true;
+        return nullptr;
+    }
+    p.surface = job->surface;
+    job->surface = nullptr;
+    p.has_alpha = job->has_alpha;
+    p.alpha_known = true;
+    decoded_bytes += static_cast<size_t>(p.surface->pitch) * static_cast<size_t>(p.surface->h);
+    return p.surface;
+}
+
 void FreePicture(Picture& p) {
     for (SDL_Texture*& t : p.variant) {
         if (t) SDL_DestroyTexture(t);
         t = nullptr;
     }
-    if (p.surface) SDL_FreeSurface(p.surface);
+    DropSurface(p);
     p = Picture{};
 }
 
@@ -61,7 +231,7 @@ void ReleasePicture(int index) {
     free_pictures.push_back(index);
 }
 
-// Width and height from a PNG header, for runs that draw nothing.
+// Width and height from a PNG header.
 bool ReadPngSize(const char* path, int* w, int* h) {
     FILE* f = std::fopen(path, "rb");
     if (!f) return false;
@@ -78,6 +248,7 @@ bool ReadPngSize(const char* path, int* w, int* h) {
 }
 
 // Loads (or shares) the picture of a file; the caller holds one reference.
+// Only the header is read here.
 int AcquirePicture(const char* path) {
     if (!Kit.initialised || !path) return -1;
     auto cached = picture_by_path.find(path);
@@ -87,29 +258,24 @@ int AcquirePicture(const char* path) {
     }
     Picture p;
     p.path = path;
-    if (!KitDraws() && ReadPngSize(path, &p.w, &p.h)) {
-        // Nothing is drawn in this run: the size is all a handle needs.
-    } else {
-        SDL_Surface* loaded = IMG_Load(path);
-        if (!loaded) return -1;
-        p.surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
-        SDL_FreeSurface(loaded);
-        if (!p.surface) return -1;
-        p.w = p.surface->w;
-        p.h = p.surface->h;
-        for (int y = 0; y < p.h && !p.has_alpha; y++) {
-            const Uint32* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(p.surface->pixels) + y * p.surface->pitch);
-            for (int x = 0; x < p.w; x++)
-                if ((row[x] >> 24) != 0xff) {
-                    p.has_alpha = true;
-                    break;
-                }
+    JobPtr ahead = TakePrefetched(p.path);
+    if (!ReadPngSize(path, &p.w, &p.h)) {
+        // Not a PNG by its header: decode it now to learn its size (and
+        // whether it is a picture at all).
+        JobPtr job = ahead ? ahead : std::make_shared<DecodeJob>();
+        if (ahead) {
+            FinishDecode(*job);
+        } else {
+            job->path = p.path;
+            Decode(*job);
         }
-        if (!KitDraws()) {
-            SDL_FreeSurface(p.surface);
-            p.surface = nullptr;
-        }
+        if (!job->surface) return -1;
+        p.w = job->surface->w;
+        p.h = job->surface->h;
+        job->state = DecodeJob::DONE;
+        ahead = job;
     }
+    if (KitDraws()) p.job = ahead;
     p.refs = 1;
     int index;
     if (!free_pictures.empty()) {
@@ -135,10 +301,12 @@ int NewImage(int picture, const SDL_Rect& src) {
 // copy when transparency is off but the draw is blended.
 SDL_Texture* Variant(Picture& p, bool inverted, bool opaque) {
     SDL_Texture*& t = p.variant[(inverted ? 2 : 0) + (opaque ? 1 : 0)];
-    if (t || !p.surface) return t;
-    SDL_Surface* copy = p.surface;
+    if (t) return t;
+    SDL_Surface* pixels = Pixels(p);
+    if (!pixels) return nullptr;
+    SDL_Surface* copy = pixels;
     if (inverted || opaque) {
-        copy = SDL_ConvertSurfaceFormat(p.surface, SDL_PIXELFORMAT_ARGB8888, 0);
+        copy = SDL_ConvertSurfaceFormat(pixels, SDL_PIXELFORMAT_ARGB8888, 0);
         if (!copy) return nullptr;
         for (int y = 0; y < copy->h; y++) {
             Uint32* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(copy->pixels) + y * copy->pitch);
@@ -149,7 +317,9 @@ SDL_Texture* Variant(Picture& p, bool inverted, bool opaque) {
         }
     }
     t = SDL_CreateTextureFromSurface(Kit.renderer, copy);
-    if (copy != p.surface) SDL_FreeSurface(copy);
+    if (copy != pixels) SDL_FreeSurface(copy);
+    // The texture holds the pixels now; another variant decodes the file again.
+    DropSurface(p);
     return t;
 }
 
@@ -157,6 +327,7 @@ int DrawImage(const Image& img, const SDL_Rect& src, const SDL_FRect& dst, doubl
     Picture& p = pictures[static_cast<size_t>(img.picture)];
     DrawStyle style = CurrentDrawStyle();
     bool blended = trans || style.alpha < 255;
+    if (!trans && blended && !p.alpha_known && !Pixels(p)) return -1;
     SDL_Texture* t = Variant(p, style.inverted, !trans && blended && p.has_alpha);
     if (!t) return -1;
     SDL_SetTextureBlendMode(t, blended ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
@@ -178,12 +349,16 @@ DrawStyle CurrentDrawStyle() {
 }
 
 void GraphicsInit() {
+    // The PNG decoder is set up here, on this thread, before any worker
+    // decodes: its set-up is not made for two threads at once.
+    IMG_Init(IMG_INIT_PNG);
     Kit.blend_mode = DX_BLENDMODE_NOBLEND;
     Kit.blend_param = 255;
     Kit.bright_r = Kit.bright_g = Kit.bright_b = 255;
 }
 
 void GraphicsShutdown() {
+    StopDecoder();
     for (Picture& p : pictures) FreePicture(p);
     pictures.clear();
     free_pictures.clear();
@@ -245,6 +420,27 @@ int SaveScreenshotPNG(const char* path) {
     SDL_FreeSurface(shot);
     return result;
 }
+
+void PrefetchGraph(const char* path) {
+    if (!Kit.initialised || !KitDraws() || !path) return;
+    auto cached = picture_by_path.find(path);
+    if (cached != picture_by_path.end()) {
+        Picture& p = pictures[static_cast<size_t>(cached->second)];
+        bool textured = std::any_of(std::begin(p.variant), std::end(p.variant), [](SDL_Texture* t) { return t; });
+        if (!p.surface && !p.job && !p.broken && !textured) p.job = StartDecode(p.path);
+        return;
+    }
+    for (const JobPtr& job : prefetched)
+        if (job->path == path) return;
+    if (prefetched.size() >= PREFETCH_MAX) {
+        std::lock_guard<std::mutex> hold(decoder.lock);
+        if (prefetched.front()->state == DecodeJob::QUEUED) prefetched.front()->state = DecodeJob::DONE;
+        prefetched.pop_front();
+    }
+    prefetched.push_back(StartDecode(path));
+}
+
+size_t DecodedPictureBytes() { return decoded_bytes; }
 
 int LoadGraph(const char* path) {
     int picture = AcquirePicture(DataPath(path).c_str());

@@ -13,6 +13,8 @@ struct KitState {
     bool closed = false;           // the window was closed or quit requested
     bool paused = false;
     bool audio_open = false;
+    bool vsync = false;            // presents wait for the display
+    bool software = false;         // SDL's software renderer draws
     bool cursor_shown = true;
     std::string title = "vorlin2";
     SDL_Window* window = nullptr;

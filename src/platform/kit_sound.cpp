@@ -1,10 +1,16 @@
 // Sounds as whole decoded chunks on mixer channels. A sound may sound as
-// many times at once as it has playback buffers.
+// many times at once as it has playback buffers. MP3 files (the music tracks)
+// are streamed instead: the mixer's one music stream decodes them while they
+// play, so a long track costs neither the memory of its samples nor the time
+// to decode it whole when it is loaded.
 #include <SDL_mixer.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <string>
+#include <strings.h>
 #include <vector>
 
 #include "platform/kit_internal.h"
@@ -20,6 +26,8 @@ constexpr int MAX_CHANNELS = 512;
 
 struct Sound {
     Mix_Chunk* chunk = nullptr;        // null when no audio device is open
+    Mix_Music* music = nullptr;        // a streamed track instead of a chunk
+    std::string path;                  // decoded into chunk on first play
     Mix_Chunk* from_offset = nullptr;  // view of chunk starting at start_ms
     int start_ms = 0;
     int buffers = 3;
@@ -35,6 +43,19 @@ struct ChannelUse {
 };
 std::vector<ChannelUse> channels;
 uint64_t play_clock = 0;
+// The handle whose track the music stream was last started for.
+int music_owner = 0;
+
+bool StreamedFile(const char* path) {
+    size_t n = std::strlen(path);
+    return n >= 4 && strcasecmp(path + n - 4, ".mp3") == 0;
+}
+
+bool OwnsMusic(int handle) { return music_owner == handle && Mix_PlayingMusic(); }
+
+void HaltMusicOf(int handle) {
+    if (OwnsMusic(handle)) Mix_HaltMusic();
+}
 
 Sound* FindSound(int handle) {
     if ((handle & ~INDEX_MASK) != SOUND_TAG) return nullptr;
@@ -100,13 +121,19 @@ void SoundInit() {
 }
 
 void SoundShutdown() {
-    if (Kit.audio_open) Mix_HaltChannel(-1);
+    if (Kit.audio_open) {
+        Mix_HaltChannel(-1);
+        Mix_HaltMusic();
+    }
     for (Sound& s : sounds) {
         FreeOffsetChunk(s);
         if (s.chunk) Mix_FreeChunk(s.chunk);
+        if (s.music) Mix_FreeMusic(s.music);
         s.chunk = nullptr;
+        s.music = nullptr;
         s.alive = false;   // old handles stay invalid
     }
+    music_owner = 0;
     channels.clear();
     if (Kit.audio_open) Mix_CloseAudio();
     Mix_Quit();
@@ -130,14 +157,17 @@ int LoadSoundMem(const char* path, int buffers) {
     path = file.c_str();
     if (sounds.size() >= static_cast<size_t>(INDEX_MASK)) return -1;
     Sound s;
-    if (Kit.audio_open) {
-        s.chunk = Mix_LoadWAV(path);   // WAV and MP3 alike
-        if (!s.chunk) return -1;
+    if (Kit.audio_open && StreamedFile(path)) {
+        // Reads the header only; the format is told by the content, not the name.
+        s.music = Mix_LoadMUSType_RW(SDL_RWFromFile(path, "rb"), MUS_NONE, 1);
+        if (!s.music) return -1;
     } else {
-        // Silent run: the handle is valid as long as the file is there.
+        // The handle is valid as long as the file is there; an effect is
+        // decoded when it is first played (never, in a silent run).
         FILE* f = std::fopen(path, "rb");
         if (!f) return -1;
         std::fclose(f);
+        if (Kit.audio_open) s.path = path;
     }
     s.buffers = std::clamp(buffers, 1, 32);
     s.alive = true;
@@ -148,6 +178,25 @@ int LoadSoundMem(const char* path, int buffers) {
 int PlaySoundMem(int handle, int, int) {
     Sound* s = FindSound(handle);
     if (!s) return -1;
+    if (s->music) {
+        // One stream: a track starts over from its start position.
+        Mix_HaltMusic();
+        Mix_VolumeMusic(s->volume);
+        music_owner = handle;
+        return Mix_FadeInMusicPos(s->music, 1, 0, s->start_ms / 1000.0) == 0 ? 0 : -1;
+    }
+    if (!s->chunk && !s->path.empty()) {
+        s->chunk = Mix_LoadWAV(s->path.c_str());
+        s->path.clear();   // a file that fails to decode stays silent
+        if (s->chunk) {
+            Mix_VolumeChunk(s->chunk, s->volume);
+            if (s->start_ms > 0) {
+                int ms = s->start_ms;
+                s->start_ms = 0;
+                SetSoundCurrentTime(ms, handle);
+            }
+        }
+    }
     if (!s->chunk) return 0;
     // All buffers sounding: the oldest one starts over.
     int playing = 0, oldest = -1;
@@ -177,12 +226,14 @@ int StopSoundMem(int handle) {
     Sound* s = FindSound(handle);
     if (!s) return -1;
     if (s->chunk) HaltChannels(handle);
+    if (s->music) HaltMusicOf(handle);
     return 0;
 }
 
 int CheckSoundMem(int handle) {
     Sound* s = FindSound(handle);
     if (!s) return -1;
+    if (s->music) return OwnsMusic(handle) ? 1 : 0;
     if (!s->chunk) return 0;
     for (int ch = 0; ch < static_cast<int>(channels.size()); ch++)
         if (ChannelPlays(ch, handle)) return 1;
@@ -195,7 +246,13 @@ int DeleteSoundMem(int handle) {
     if (s->chunk) HaltChannels(handle);
     FreeOffsetChunk(*s);
     if (s->chunk) Mix_FreeChunk(s->chunk);
+    if (s->music) {
+        HaltMusicOf(handle);
+        Mix_FreeMusic(s->music);
+        if (music_owner == handle) music_owner = 0;
+    }
     s->chunk = nullptr;
+    s->music = nullptr;
     s->alive = false;
     return 0;
 }
@@ -210,10 +267,12 @@ int ChangeVolumeSoundMem(int volume, int handle) {
     s->volume = static_cast<int>(std::lround(MIX_MAX_VOLUME * std::pow(10.0, db / 20.0)));
     if (s->chunk) Mix_VolumeChunk(s->chunk, s->volume);
     if (s->from_offset) Mix_VolumeChunk(s->from_offset, s->volume);
+    if (s->music && OwnsMusic(handle)) Mix_VolumeMusic(s->volume);
     return 0;
 }
 
 // The position the next play starts from; a play already sounding goes on.
+// A streamed track seeks to it when it starts.
 int SetSoundCurrentTime(int ms, int handle) {
     Sound* s = FindSound(handle);
     if (!s) return -1;

@@ -4,6 +4,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
+#include <glob.h>
 
 #include "platform/kit_internal.h"
 
@@ -11,8 +12,36 @@ KitState Kit;
 
 namespace {
 
+uint64_t pause_count = 0;
+
+int WindowRefreshRate() {
+    SDL_DisplayMode mode;
+    int display = SDL_GetWindowDisplayIndex(Kit.window);
+    if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0) return 0;
+    return mode.refresh_rate;
+}
+
+bool WantVsync() { return Kit.config.vsync && VsyncSuitsRefreshRate(WindowRefreshRate()); }
+
+// Without a GPU render node OpenGL would be Mesa's software rasteriser (as
+// under Xvfb): it draws no faster than SDL's own software renderer, yet it
+// costs some 90 MB of resident memory and a slow start. The software renderer
+// is used then, unless SDL_RENDER_DRIVER names a renderer.
+bool SoftwareWindow() {
+    if (Kit.config.headless) return true;
+    const char* wanted = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    if (wanted && *wanted) return false;
+    glob_t nodes;
+    bool gpu = glob("/dev/dri/renderD*", 0, nullptr, &nodes) == 0 && nodes.gl_pathc > 0;
+    globfree(&nodes);
+    return !gpu;
+}
+
 bool InitWindow() {
     if (Kit.config.headless && !Kit.config.draw_pixels) return true;
+    const bool software = SoftwareWindow();
+    // The window's own surface, not a GL texture, takes software frames.
+    if (software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     Uint32 flags = SDL_WINDOW_RESIZABLE;
     if (!Kit.windowed && !Kit.config.headless) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     int scale = Kit.config.headless ? 1 : std::max(1, Kit.config.scale);
@@ -22,17 +51,21 @@ bool InitWindow() {
     SDL_SetWindowMinimumSize(Kit.window, SCREEN_W, SCREEN_H);
     // Whole-factor scaling with square pixels: never blur.
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
-    if (Kit.config.headless) {
-        // Screenshots of headless runs are drawn in software, like the window would be.
+    Kit.vsync = false;
+    if (software) {
+        // Headless screenshots, and windows without a GPU, are drawn in software.
         Kit.renderer = SDL_CreateRenderer(Kit.window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
     } else {
         Uint32 rflags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
-        if (Kit.config.vsync) rflags |= SDL_RENDERER_PRESENTVSYNC;
+        Kit.vsync = WantVsync();
+        if (Kit.vsync) rflags |= SDL_RENDERER_PRESENTVSYNC;
         Kit.renderer = SDL_CreateRenderer(Kit.window, -1, rflags);
         if (!Kit.renderer)
             Kit.renderer = SDL_CreateRenderer(Kit.window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
     }
     if (!Kit.renderer) return false;
+    SDL_RendererInfo info;
+    Kit.software = SDL_GetRendererInfo(Kit.renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
     Kit.target = SDL_CreateTexture(Kit.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, SCREEN_W, SCREEN_H);
     if (!Kit.target) return false;
     SDL_SetTextureBlendMode(Kit.target, SDL_BLENDMODE_NONE);
@@ -54,6 +87,13 @@ void HandleEvent(const SDL_Event& e) {
             break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
             Kit.paused = false;
+            break;
+        case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+            // Another display may refresh at another rate.
+            if (Kit.renderer && !Kit.config.headless && !Kit.software && WantVsync() != Kit.vsync) {
+                Kit.vsync = !Kit.vsync;
+                SDL_RenderSetVSync(Kit.renderer, Kit.vsync ? 1 : 0);
+            }
             break;
         case SDL_WINDOWEVENT_EXPOSED:
         case SDL_WINDOWEVENT_SIZE_CHANGED:
@@ -96,6 +136,7 @@ void AddLogLine(const std::string& line) {
 
 void PlatformConfigure(const PlatformConfig& cfg) { Kit.config = cfg; }
 const PlatformConfig& PlatformGetConfig() { return Kit.config; }
+bool PlatformDrawsPixels() { return KitDraws(); }
 
 int DxLib_Init() {
     if (Kit.initialised) return 0;
@@ -155,12 +196,25 @@ int ProcessMessage() {
             if (SDL_WaitEvent(&e)) HandleEvent(e);
         }
         SoundPauseAll(false);
+        pause_count++;
     }
     return Kit.closed ? -1 : 0;
 }
 
 void RequestQuit() { Kit.closed = true; }
 bool PlatformPaused() { return Kit.paused; }
+bool PlatformVsync() { return Kit.vsync; }
+
+// The frame loop is paced by the clock at 60 frames a second; waiting for the
+// display on top of that keeps the rate only when the display refreshes at a
+// whole multiple of 60 Hz (59 and 61 pass for 60: rates are rounded). On any
+// other or an unknown rate frames are shown as soon as they are drawn.
+bool VsyncSuitsRefreshRate(int hz) {
+    if (hz <= 0) return false;
+    int multiple = (hz + 30) / 60;
+    return multiple >= 1 && std::abs(hz - 60 * multiple) <= multiple;
+}
+uint64_t PlatformPauseCount() { return pause_count; }
 
 int SetMainWindowText(const char* utf8) {
     Kit.title = utf8 ? utf8 : "";

@@ -3,6 +3,7 @@
 // so the game code reads the same; handles are ints and a failed load yields
 // -1, whose later uses do nothing.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -46,6 +47,11 @@ int ScreenFlip();
 // ---- Images ---------------------------------------------------------------
 int LoadGraph(const char* path);
 int LoadDivGraph(const char* path, int all, int xnum, int ynum, int w, int h, int* out);
+// Decode a picture file on a worker thread ahead of its first draw (it may be
+// loaded before or after); pictures are otherwise decoded when first drawn.
+void PrefetchGraph(const char* path);
+// Bytes of decoded pixels held outside textures (a test and benchmark aid).
+size_t DecodedPictureBytes();
 int DeleteGraph(int handle);
 int GetGraphSize(int handle, int* w, int* h);
 int DrawGraph(int x, int y, int handle, int trans);
@@ -106,6 +112,8 @@ struct PlatformConfig {
 };
 void PlatformConfigure(const PlatformConfig& cfg);
 const PlatformConfig& PlatformGetConfig();
+// Whether drawing calls do pixel work (false in a plain headless run).
+bool PlatformDrawsPixels();
 
 // While an override is set, GetHitKeyStateAll and GetJoypadInputState report
 // these keys instead of the devices (input scripts, replays, autopilot).
@@ -117,6 +125,12 @@ void RequestQuit();
 int SaveScreenshotPNG(const char* path);
 // True while the window has lost focus (the frame loop pauses then).
 bool PlatformPaused();
+// How many pauses for lost focus have ended so far.
+uint64_t PlatformPauseCount();
+// Whether presents wait for the display, and the rule that decides it from
+// the display's refresh rate in Hz (0 when unknown).
+bool PlatformVsync();
+bool VsyncSuitsRefreshRate(int hz);
 
 // ---- Where the files are (locations.cpp) ------------------------------------
 // The data folder holds img/, wav/, music/ and map/. The game names its files
@@ -217,3 +231,7 @@ extern int EnemyImages[ENEMY_IMAGE_SLOTS][10];
 extern int EnemyShotImages[ENEMY_SHOT_IMAGE_SLOTS][20];
 extern unsigned int ColorBlack;
 void LoadResources();
+// Decode ahead, on worker threads, pictures about to be shown.
+void PrefetchTitlePictures();
+void PrefetchPlayPictures();
+void PrefetchBossPictures(int boss);

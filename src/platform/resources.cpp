@@ -190,7 +190,47 @@ constexpr VolumeRow SOUND_VOLUMES[] = {
     {31, 20},  // enemy shots, boss behaviours
 };
 
+void PrefetchRows(const char* dir, const PictureRow* rows, int count) {
+    char path[128];
+    for (int i = 0; i < count; i++) {
+        std::snprintf(path, sizeof path, "%s%s", dir, rows[i].file);
+        PrefetchGraph(path);
+    }
+}
+
 }  // namespace
+
+// The title's pictures: the first frame after loading shows them.
+void PrefetchTitlePictures() {
+    for (const char* file : {"titleBack.png", "titleFront.png", "titleCursor.png", "titleScreen.png", "titleLevel.png"}) {
+        char path[128];
+        std::snprintf(path, sizeof path, "data/img/common/%s", file);
+        PrefetchGraph(path);
+    }
+}
+
+// What every stage shows: the frame and numbers of the head-up display, the
+// ship, its shots, its bomb and the items.
+void PrefetchPlayPictures() {
+    static const PictureRow HUD[] = {COMMON_PICTURES[0], COMMON_PICTURES[1], COMMON_PICTURES[8],
+                                     COMMON_PICTURES[9], COMMON_PICTURES[10]};
+    PrefetchRows("data/img/common/", HUD, std::size(HUD));
+    PrefetchRows("data/img/char/", CHAR_PICTURES, std::size(CHAR_PICTURES));
+    PrefetchRows("data/img/", LATE_PICTURES, std::size(LATE_PICTURES));
+}
+
+// A boss's body and part pictures, asked for when its warning starts so that
+// they are decoded by the time the boss appears.
+void PrefetchBossPictures(int boss) {
+    if (boss < 1 || boss > 28) return;
+    char path[128];
+    std::snprintf(path, sizeof path, "data/img/enemy/boss%d.png", boss);
+    PrefetchGraph(path);
+    for (int p = 1; p <= BOSS_PICTURES[boss - 1].parts; p++) {
+        std::snprintf(path, sizeof path, "data/img/enemy/boss%d_%d.png", boss, p);
+        PrefetchGraph(path);
+    }
+}
 
 void LoadResources() {
     char path[128];
@@ -228,4 +268,5 @@ void LoadResources() {
     for (const VolumeRow& row : SOUND_VOLUMES) ChangeVolumeSoundMem(row.volume, SoundHandles[row.sound]);
 
     ColorBlack = GetColor(0, 0, 0);
+    PrefetchTitlePictures();
 }

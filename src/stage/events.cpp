@@ -23,6 +23,7 @@ void StartBossWarning(int number) {
     char path[64];
     std::snprintf(path, sizeof path, "data/img/enemy/boss%d_warning.png", number);
     BossWarningImage = LoadGraph(path);
+    PrefetchBossPictures(number);
     BossEntryActive = 1;
     BossNumber = number;
     BossWarning = 1;

@@ -95,10 +95,6 @@ void GiveBackStep(ScrollStateRecord& s) {
 
 }  // namespace
 
-uint8_t MapCell(int64_t row, int64_t col) {
-    if (row < 0 || row >= MAP_ROWS || col < 0 || col >= MAP_COLS) return ' ';
-    return StageMap.cells[row][col];
-}
 
 void SetMapCell(int64_t row, int64_t col, uint8_t value) {
     if (row < 0 || row >= MAP_ROWS || col < 0 || col >= MAP_COLS) return;
@@ -191,16 +187,6 @@ void DrawMap() {
     }
 }
 
-int MapCellAt(double x, double y) {
-    const ScrollStateRecord& s = ScrollState;
-    const double col = std::trunc((TILE_SIZE * static_cast<double>(s.col) + s.fine_x + x) / TILE_SIZE);
-    const double row = std::trunc((TILE_SIZE * static_cast<double>(s.row) + s.fine_y + y) / TILE_SIZE);
-    // Far-off, infinite or NaN points are outside the grid.
-    uint8_t c = ' ';
-    if (std::fabs(col) < 1e15 && std::fabs(row) < 1e15)
-        c = MapCell(static_cast<int64_t>(row), static_cast<int64_t>(col));
-    return static_cast<int8_t>(c) - 'a';
-}
 
 // The 640 x 480 rectangle at (bg_x, bg_y) of the background, opaque. The
 // pictures repeat their content every wrap_width pixels; a picture too narrow

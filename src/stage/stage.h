@@ -1,6 +1,7 @@
 // Stages: the map and events files, the stage start, the event runner,
 // scrolling and the tile map, the boss entry sequence.
 #pragma once
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 
@@ -70,6 +71,7 @@ extern int BossWarningImage;       // the warning picture of the coming boss (-1
 
 // Stage start and loading (stage_load.cpp)
 void StartStage();
+void PrefetchStage(int stage);
 void LoadStage(int stage);
 int TileSetForStage(int stage);
 // The map reader and the events parser over bytes in memory (the stage files
@@ -91,9 +93,29 @@ void RunStageEvents();
 void UpdateScroll();
 void DrawBackground();
 void DrawMap();
-int MapCellAt(double x, double y);
 // The grid cell at (row, column); cells outside the grid read as a space.
-uint8_t MapCell(int64_t row, int64_t col);
+inline uint8_t MapCell(int64_t row, int64_t col) {
+    if (row < 0 || row >= MAP_ROWS || col < 0 || col >= MAP_COLS) return ' ';
+    return StageMap.cells[row][col];
+}
+// The grid column and row under a screen point, truncated toward zero (they
+// may lie outside the grid). Inline: terrain probes run thousands a frame.
+inline double MapColumnAt(double x) {
+    return std::trunc((TILE_SIZE * static_cast<double>(ScrollState.col) + ScrollState.fine_x + x) / TILE_SIZE);
+}
+inline double MapRowAt(double y) {
+    return std::trunc((TILE_SIZE * static_cast<double>(ScrollState.row) + ScrollState.fine_y + y) / TILE_SIZE);
+}
+// The tile number (terrain when 0 or more) of a cell given as MapColumnAt
+// and MapRowAt give it.
+inline int MapCellOfGrid(double col, double row) {
+    // Far-off, infinite or NaN points are outside the grid.
+    uint8_t c = ' ';
+    if (std::fabs(col) < 1e15 && std::fabs(row) < 1e15) c = MapCell(static_cast<int64_t>(row), static_cast<int64_t>(col));
+    return static_cast<int8_t>(c) - 'a';
+}
+// The tile number under a screen point.
+inline int MapCellAt(double x, double y) { return MapCellOfGrid(MapColumnAt(x), MapRowAt(y)); }
 // Writes a grid cell; writes outside the grid are ignored.
 void SetMapCell(int64_t row, int64_t col, uint8_t value);
 

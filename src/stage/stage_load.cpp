@@ -203,15 +203,12 @@ int ParseEvents(ByteSource& s) {
     return e;
 }
 
-void ReleaseStagePictures() {
-    if (!stage_pictures_loaded) return;
-    for (int32_t& tile : StageMap.tiles) {
+// The previous stage's tile and background handles are deleted only after the
+// new ones are loaded, so a picture both stages use keeps its texture.
+void ReleaseStagePictures(const int32_t (&tiles)[TILE_COUNT], int32_t background) {
+    for (int32_t tile : tiles)
         if (tile >= 0) DeleteGraph(tile);
-        tile = -1;
-    }
-    if (StageMap.background >= 0) DeleteGraph(StageMap.background);
-    StageMap.background = -1;
-    stage_pictures_loaded = false;
+    if (background >= 0) DeleteGraph(background);
 }
 
 }  // namespace
@@ -240,16 +237,32 @@ int ParseEventsFromBytes(const uint8_t* data, size_t size) {
     return ParseEvents(s);
 }
 
+// The pictures a stage start will load and show, decoded ahead on worker
+// threads while the title or the stage map is up.
+void PrefetchStage(int stage) {
+    char path[64];
+    const int t = TileSetForStage(stage);
+    std::snprintf(path, sizeof path, "data/img/map/%d.png", t);
+    PrefetchGraph(path);
+    std::snprintf(path, sizeof path, "data/img/map/bg%d.png", t);
+    PrefetchGraph(path);
+    PrefetchPlayPictures();
+}
+
 void LoadStage(int stage) {
     const int t = TileSetForStage(stage);
     char path[64];
 
-    ReleaseStagePictures();
+    int32_t old_tiles[TILE_COUNT];
+    int32_t old_background = -1;
+    for (int k = 0; k < TILE_COUNT; k++) old_tiles[k] = stage_pictures_loaded ? StageMap.tiles[k] : -1;
+    if (stage_pictures_loaded) old_background = StageMap.background;
     std::snprintf(path, sizeof path, "data/img/map/%d.png", t);
     for (int32_t& tile : StageMap.tiles) tile = -1;
     LoadDivGraph(path, TILE_COUNT, TILE_COUNT, 1, TILE_SIZE, TILE_SIZE, StageMap.tiles);
     std::snprintf(path, sizeof path, "data/img/map/bg%d.png", t);
     StageMap.background = LoadGraph(path);
+    ReleaseStagePictures(old_tiles, old_background);
     stage_pictures_loaded = true;
 
     ScrollState.bg_x = 0;

@@ -81,6 +81,56 @@ TEST_F(GraphicsTest, LoadDivGraphFailureLeavesInvalidHandles) {
     EXPECT_EQ(LoadGraph((dir + "/none.png").c_str()), -1);
 }
 
+// A picture is decoded when first drawn (or ahead, when asked for) and keeps
+// only its texture; a variant needed later decodes the file again.
+TEST_F(GraphicsTest, PicturesDecodeWhenDrawnAndKeepOnlyTextures) {
+    auto red = [](int, int) { return RGB(255, 0, 0); };
+    auto green = [](int, int) { return RGB(0, 255, 0); };
+    std::string loaded_first = MakePng("a.png", 4, 4, red);
+    std::string ahead = MakePng("b.png", 4, 4, green);
+    std::string loaded_then_ahead = MakePng("c.png", 4, 4, red);
+    PrefetchGraph(ahead.c_str());
+    int a = LoadGraph(loaded_first.c_str());
+    int b = LoadGraph(ahead.c_str());
+    int c = LoadGraph(loaded_then_ahead.c_str());
+    PrefetchGraph(loaded_then_ahead.c_str());
+    ASSERT_GT(a, 0);
+    ASSERT_GT(b, 0);
+    ASSERT_GT(c, 0);
+    EXPECT_EQ(DecodedPictureBytes(), 0u) << "loading reads only the headers";
+    int w = 0, h = 0;
+    EXPECT_EQ(GetGraphSize(a, &w, &h), 0);
+    EXPECT_EQ(w, 4);
+    EXPECT_EQ(h, 4);
+    EXPECT_EQ(DrawGraph(0, 0, a, TRUE), 0);
+    EXPECT_EQ(DrawGraph(10, 0, b, TRUE), 0);
+    EXPECT_EQ(DrawGraph(20, 0, c, FALSE), 0);
+    EXPECT_EQ(DecodedPictureBytes(), 0u) << "pixels are freed once the texture exists";
+    SetDrawBlendMode(DX_BLENDMODE_INVSRC, 255);
+    EXPECT_EQ(DrawGraph(30, 0, a, TRUE), 0);
+    SetDrawBlendMode(DX_BLENDMODE_NOBLEND, 0);
+    EXPECT_EQ(DecodedPictureBytes(), 0u);
+    Frame f = Grab();
+    EXPECT_EQ(f.at(1, 1), Px(255, 0, 0));
+    EXPECT_EQ(f.at(11, 1), Px(0, 255, 0));
+    EXPECT_EQ(f.at(21, 1), Px(255, 0, 0));
+    EXPECT_EQ(f.at(31, 1), Px(0, 255, 255)) << "the inverted variant, decoded again";
+}
+
+TEST_F(GraphicsTest, DamagedPictureBodyDrawsNothing) {
+    std::string path = MakePng("d.png", 16, 16, [](int x, int) { return RGB(x * 16, 0, 0); });
+    std::string bytes = ReadFile(path);
+    ASSERT_GT(bytes.size(), 40u);
+    WriteFile(path, bytes.substr(0, 33) + std::string(bytes.size() - 33, '\0'));
+    PrefetchGraph(path.c_str());
+    int h = LoadGraph(path.c_str());
+    EXPECT_EQ(DrawGraph(0, 0, h, TRUE), -1);
+    EXPECT_EQ(DrawRotaGraph(50, 50, 2.0, 1.0, h, FALSE), -1);
+    EXPECT_EQ(DecodedPictureBytes(), 0u);
+    Frame f = Grab();
+    EXPECT_EQ(f.at(1, 1), Px(0, 0, 0));
+}
+
 TEST_F(GraphicsTest, InvalidHandlesDrawNothing) {
     std::string path = MakePng("white.png", 4, 4, [](int, int) { return RGB(255, 255, 255); });
     int cells[2];

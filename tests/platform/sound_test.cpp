@@ -122,6 +122,52 @@ TEST_F(SoundTest, MusicRequestsHoldReplayAndStop) {
     EXPECT_EQ(CheckSoundMem(MusicHandle), 1);
 }
 
+// A track is streamed by the mixer's music stream, not decoded into a chunk;
+// what the game does with its handle stays the same.
+TEST_F(SoundTest, MusicIsStreamedAndReplaysFromItsStart) {
+    MusicRequest = 5;
+    Step();
+    ASSERT_EQ(CheckSoundMem(MusicHandle), 1);
+    EXPECT_EQ(Mix_PlayingMusic(), 1);
+    EXPECT_EQ(Mix_Playing(-1), 0) << "no mixer channel holds the track";
+    EXPECT_EQ(Mix_VolumeMusic(-1), 110) << "MUSIC_VOLUME 190 is -1.3 dB";
+    SDL_Delay(400);
+    EXPECT_GT(Mix_GetMusicPosition(nullptr), 0.2);
+    MusicReplay = 1;
+    Step();
+    EXPECT_LT(Mix_GetMusicPosition(nullptr), 0.2) << "a replay starts the track over";
+    EXPECT_EQ(CheckSoundMem(MusicHandle), 1);
+
+    int first = MusicHandle;
+    MusicRequest = 6;   // the next track takes the stream; the old one is deleted
+    Step();
+    EXPECT_NE(MusicHandle, first);
+    EXPECT_EQ(CheckSoundMem(first), -1);
+    EXPECT_EQ(CheckSoundMem(MusicHandle), 1);
+    MusicStopRequest = 1;
+    Step();
+    EXPECT_EQ(Mix_PlayingMusic(), 0);
+}
+
+// Effects are decoded when first played: a damaged file loads, then stays
+// silent; a start offset set before the first play still applies.
+TEST_F(SoundTest, EffectsDecodeOnFirstPlay) {
+    std::string bad = dir + "/bad.wav";
+    WriteFile(bad, "RIFF....WAVEnot really");
+    int h = LoadSoundMem(bad.c_str(), 3);
+    ASSERT_GT(h, 0);
+    EXPECT_EQ(PlaySoundMem(h, DX_PLAYTYPE_BACK, TRUE), 0);
+    EXPECT_EQ(CheckSoundMem(h), 0);
+    EXPECT_EQ(Mix_Playing(-1), 0);
+
+    int o = LoadSoundMem(MakeWav("late.wav", 1000).c_str(), 3);
+    EXPECT_EQ(SetSoundCurrentTime(990, o), 0);
+    EXPECT_EQ(PlaySoundMem(o, DX_PLAYTYPE_BACK, TRUE), 0);
+    EXPECT_EQ(CheckSoundMem(o), 1);
+    SDL_Delay(200);
+    EXPECT_EQ(CheckSoundMem(o), 0) << "only the last 10 ms were played";
+}
+
 TEST_F(SoundTest, InvalidHandlesDoNothing) {
     int h = LoadSoundMem(MakeWav("d.wav", 500).c_str(), 3);
     ASSERT_EQ(DeleteSoundMem(h), 0);

@@ -108,3 +108,17 @@ TEST(FileReadTest, LinesBytesAndEnd) {
 }
 
 }  // namespace
+
+namespace {
+
+// Presents wait for the display only where that keeps 60 frames a second.
+TEST(Vsync, OnlyOnRatesThatAreWholeMultiplesOf60) {
+    struct Case {
+        int hz;
+        bool vsync;
+    } cases[] = {{0, false},  {50, false},  {59, true},   {60, true},   {61, true},  {75, false},
+                 {90, false}, {119, true},  {120, true},  {144, false}, {165, false}, {240, true}};
+    for (const Case& c : cases) EXPECT_EQ(VsyncSuitsRefreshRate(c.hz), c.vsync) << c.hz << " Hz";
+}
+
+}  // namespace
