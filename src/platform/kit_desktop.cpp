@@ -129,3 +129,7 @@ void SetVolumeScale(int music, int sfx) {
 int ChannelVolume(int handle) {
     return Percent(MIX_MAX_VOLUME, handle == MusicHandle ? music_percent : sfx_percent);
 }
+
+// The streamed music's mixer volume: the track's own volume at the player's
+// music level.
+int MusicMixVolume(int volume) { return Percent(volume, music_percent); }

@@ -61,3 +61,4 @@ SDL_Scancode KeyOfScanCode(int scan_code);
 // kit_desktop.cpp
 void DesktopHandleEvent(const SDL_Event& e);
 int ChannelVolume(int handle);   // mixer channel volume (0..128) for a sound
+int MusicMixVolume(int volume);  // a streamed track's volume at the player's music level

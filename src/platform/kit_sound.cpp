@@ -181,7 +181,7 @@ int PlaySoundMem(int handle, int, int) {
     if (s->music) {
         // One stream: a track starts over from its start position.
         Mix_HaltMusic();
-        Mix_VolumeMusic(s->volume);
+        Mix_VolumeMusic(MusicMixVolume(s->volume));
         music_owner = handle;
         return Mix_FadeInMusicPos(s->music, 1, 0, s->start_ms / 1000.0) == 0 ? 0 : -1;
     }
@@ -267,7 +267,7 @@ int ChangeVolumeSoundMem(int volume, int handle) {
     s->volume = static_cast<int>(std::lround(MIX_MAX_VOLUME * std::pow(10.0, db / 20.0)));
     if (s->chunk) Mix_VolumeChunk(s->chunk, s->volume);
     if (s->from_offset) Mix_VolumeChunk(s->from_offset, s->volume);
-    if (s->music && OwnsMusic(handle)) Mix_VolumeMusic(s->volume);
+    if (s->music && OwnsMusic(handle)) Mix_VolumeMusic(MusicMixVolume(s->volume));
     return 0;
 }
 

@@ -176,7 +176,7 @@ TEST_F(WindowedDesktopTest, AltEnterSwitchesFullScreenBackAndForth) {
 
 TEST_F(WindowedDesktopTest, EffectsAndMusicPlayAtThePlayersLevels) {
     int effect = LoadSoundMem(MakeWav("e.wav", 3000).c_str(), 3);
-    int music = LoadSoundMem(MakeWav("m.wav", 3000).c_str(), 3);
+    int music = LoadSoundMem(MakeWav("m.mp3", 3000).c_str(), 3);   // streamed, as tracks are
     MusicHandle = music;
     struct Case {
         int music_percent, sfx_percent;
@@ -189,7 +189,7 @@ TEST_F(WindowedDesktopTest, EffectsAndMusicPlayAtThePlayersLevels) {
         EXPECT_EQ(PlayingVolume(), c.effect_volume);
         StopSoundMem(effect);
         PlaySoundMem(music, DX_PLAYTYPE_BACK, TRUE);
-        EXPECT_EQ(PlayingVolume(), c.music_volume);
+        EXPECT_EQ(Mix_VolumeMusic(-1), c.music_volume);
         StopSoundMem(music);
     }
 }
