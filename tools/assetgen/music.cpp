@@ -33,9 +33,10 @@ std::string MusicSpectrogramDir;
 namespace {
 
 constexpr double SR = SAMPLE_RATE;
-// Loudness of every track file (EBU R128 integrated); the game plays music
-// at its volume 190, 1.3 dB lower. The effects are balanced against it.
-constexpr double MUSIC_LUFS = -20.0;
+// Loudness of every track file (EBU R128 integrated, the broadcast level);
+// the game plays music at its volume 190, 1.3 dB lower. The effects are
+// balanced against it (sfx.cpp).
+constexpr double MUSIC_LUFS = -23.0;
 constexpr double MUSIC_CEILING = 0.89;  // -1 dBFS
 
 // ---- The band ---------------------------------------------------------------------------
@@ -266,16 +267,16 @@ std::vector<Plan> Plans() {
     // acoustic and clean electric guitars left and right, strings, glockenspiel.
     {
         Plan p = MakePlan(0, 272, 150, 62, &MAJOR, {{0, 4, 5, 3}, {5, 3, 0, 4}, {3, 4, 2, 5}, {0, 5, 3, 4}}, 0, 0,
-                          TAMBOURINE, 0, {0.55, 0.3, 0.8, 0.55, 6, 1.4}, 5, 1.25, 100);
+                          TAMBOURINE, 0, {0.55, 0.3, 0.8, 0.55, 6, 1.4}, 5, 1.0, 100);
         p.band[BASS] = V(34, 100, 64, 10);
         p.band[LEAD] = V(81, 88, 50, 50, 30, 0.30f);
         p.band[LEAD2] = V(56, 98, 76, 55, 10, 0.25f);
-        p.band[PAD_L] = V(48, 72, 10, 70, 30);
-        p.band[PAD_R] = V(49, 72, 118, 70, 30);
+        p.band[PAD_L] = V(48, 72, 14, 70, 30);
+        p.band[PAD_R] = V(49, 72, 114, 70, 30);
         p.band[ARP] = V(9, 70, 96, 50, 0, 0.35f, 12);
         p.band[COUNTER] = V(73, 84, 34, 60, 0, 0.2f, 12);
-        p.band[COMP_L] = V(25, 86, 0, 40, 20);
-        p.band[COMP_R] = V(27, 80, 127, 40, 40);
+        p.band[COMP_L] = V(25, 86, 14, 40, 20);
+        p.band[COMP_R] = V(27, 80, 114, 40, 40);
         p.band[STAB] = V(61, 80, 90, 60);
         p.band[DRUMS] = V(DRUM_BANK, 110, 64, 30);
         ps.push_back(p);
@@ -284,12 +285,12 @@ std::vector<Plan> Plans() {
     // pads, fretless bass, kalimba drips and vibraphone, a room kit with shaker.
     {
         Plan p = MakePlan(1, 268, 126, 57, &DORIAN, {{0, 6, 5, 6}, {0, 3, 6, 4}, {5, 6, 0, 0}, {3, 2, 0, 6}}, 2, 8,
-                          SHAKER, 2, {0.9, 0.3, 1.0, 0.75, 9, 2.0}, 7, 1.35, 101);
+                          SHAKER, 2, {0.9, 0.3, 1.0, 0.75, 9, 2.0}, 7, 1.0, 101);
         p.band[BASS] = V(35, 106, 64, 20);
         p.band[LEAD] = V(75, 100, 44, 80, 20, 0.40f);
         p.band[LEAD2] = V(71, 96, 84, 80, 10, 0.35f);
-        p.band[PAD_L] = V(89, 70, 0, 90, 60);
-        p.band[PAD_R] = V(95, 66, 127, 90, 60);
+        p.band[PAD_L] = V(89, 70, 14, 90, 60);
+        p.band[PAD_R] = V(95, 66, 114, 90, 60);
         p.band[ARP] = V(108, 78, 100, 70, 0, 0.45f, 12);
         p.band[COUNTER] = V(11, 80, 24, 70, 20, 0.3f, 12);
         p.band[COMP_L] = V(46, 72, 16, 70, 0, 0.0f, 12);
@@ -303,7 +304,7 @@ std::vector<Plan> Plans() {
     // strings, a power kit with claps.
     {
         Plan p = MakePlan(2, 270, 160, 52, &MINOR, {{0, 0, 5, 6}, {3, 4, 0, 0}, {5, 6, 4, 4}, {0, 3, 5, 4}}, 1, 16,
-                          CLAP, 1, {0.45, 0.5, 0.6, 0.45, 4, 1.0}, 6, 1.3, 102);
+                          CLAP, 1, {0.45, 0.5, 0.6, 0.45, 4, 1.0}, 6, 1.0, 102);
         p.band[BASS] = V(38, 100, 64, 5);
         p.band[LEAD] = V(30, 86, 56, 50, 0, 0.30f);
         p.band[LEAD2] = V(84, 88, 72, 50, 20, 0.30f);
@@ -311,8 +312,8 @@ std::vector<Plan> Plans() {
         p.band[PAD_R] = V(50, 68, 108, 60, 40);
         p.band[ARP] = V(81, 64, 90, 40, 0, 0.40f, 12);
         p.band[COUNTER] = V(62, 78, 36, 50, 0, 0.2f);
-        p.band[COMP_L] = V(29, 84, 0, 20);
-        p.band[COMP_R] = V(29, 84, 127, 20);
+        p.band[COMP_L] = V(29, 84, 14, 20);
+        p.band[COMP_R] = V(29, 84, 114, 20);
         p.band[STAB] = V(55, 72, 64, 70);
         p.band[DRUMS] = V(DRUM_BANK, 112, 64, 25);
         ps.push_back(p);
@@ -321,16 +322,16 @@ std::vector<Plan> Plans() {
     // strings, harp arpeggios, nylon guitar, a standard kit with ride.
     {
         Plan p = MakePlan(3, 274, 148, 64, &LYDIAN, {{0, 1, 0, 4}, {5, 1, 4, 0}, {3, 4, 5, 1}, {0, 4, 5, 1}}, 0, 1,
-                          TRIANGLE, 2, {0.8, 0.2, 1.0, 0.7, 8, 1.8}, 6, 1.3, 103);
+                          TRIANGLE, 2, {0.8, 0.2, 1.0, 0.7, 8, 1.8}, 6, 1.0, 103);
         p.band[BASS] = V(33, 96, 64, 20);
         p.band[LEAD] = V(40, 96, 52, 70, 10, 0.30f);
         p.band[LEAD2] = V(68, 100, 78, 70, 10, 0.30f);
-        p.band[PAD_L] = V(52, 66, 6, 90, 40);
-        p.band[PAD_R] = V(49, 70, 122, 90, 40);
+        p.band[PAD_L] = V(52, 66, 14, 90, 40);
+        p.band[PAD_R] = V(49, 70, 114, 90, 40);
         p.band[ARP] = V(46, 86, 100, 60, 0, 0.35f, 12);
         p.band[COUNTER] = V(73, 82, 30, 70, 0, 0.25f, 12);
-        p.band[COMP_L] = V(24, 80, 10, 50, 20);
-        p.band[COMP_R] = V(8, 62, 118, 60, 0, 0.3f, 12);
+        p.band[COMP_L] = V(24, 80, 14, 50, 20);
+        p.band[COMP_R] = V(8, 62, 114, 60, 0, 0.3f, 12);
         p.band[STAB] = V(60, 74, 80, 70);
         p.band[DRUMS] = V(DRUM_BANK, 102, 64, 40);
         ps.push_back(p);
@@ -340,12 +341,12 @@ std::vector<Plan> Plans() {
     // timpani, an electronic kit.
     {
         Plan p = MakePlan(4, 276, 168, 50, &HARMONIC, {{0, 5, 3, 4}, {0, 6, 5, 4}, {3, 0, 4, 4}, {5, 3, 1, 4}}, 1,
-                          24, CLAP, 3, {0.85, 0.3, 1.0, 0.6, 8, 1.6}, 6, 1.35, 104);
+                          24, CLAP, 3, {0.85, 0.3, 1.0, 0.6, 8, 1.6}, 6, 1.0, 104);
         p.band[BASS] = V(39, 98, 64, 10);
         p.band[LEAD] = V(87, 84, 54, 50, 20, 0.35f);
         p.band[LEAD2] = V(62, 90, 74, 60, 10, 0.30f);
-        p.band[PAD_L] = V(94, 70, 0, 80, 50);
-        p.band[PAD_R] = V(90, 66, 127, 80, 50);
+        p.band[PAD_L] = V(94, 70, 14, 80, 50);
+        p.band[PAD_R] = V(90, 66, 114, 80, 50);
         p.band[ARP] = V(98, 74, 100, 60, 0, 0.45f, 12);
         p.band[COUNTER] = V(52, 80, 30, 80, 0, 0.1f);
         p.band[COMP_L] = V(81, 60, 20, 40, 0, 0.2f);
@@ -359,16 +360,16 @@ std::vector<Plan> Plans() {
     // orchestra hits, timpani, a power kit.
     {
         Plan p = MakePlan(5, 200, 172, 55, &HARMONIC, {{0, 0, 5, 4}, {3, 4, 0, 5}, {0, 6, 5, 4}, {1, 4, 0, 4}}, 1,
-                          16, CHINA, 3, {0.6, 0.4, 0.9, 0.5, 5, 1.2}, 5, 1.3, 105);
+                          16, CHINA, 3, {0.6, 0.4, 0.9, 0.5, 5, 1.2}, 5, 1.0, 105);
         p.band[BASS] = V(33, 100, 64, 10);
         p.band[LEAD] = V(30, 84, 54, 50, 0, 0.30f);
         p.band[LEAD2] = V(56, 96, 76, 60, 0, 0.25f);
-        p.band[PAD_L] = V(48, 70, 8, 60, 20);
-        p.band[PAD_R] = V(61, 64, 120, 60, 20);
+        p.band[PAD_L] = V(48, 70, 14, 60, 20);
+        p.band[PAD_R] = V(61, 64, 114, 60, 20);
         p.band[ARP] = V(45, 84, 96, 50, 0, 0.2f, 12);
         p.band[COUNTER] = V(57, 78, 30, 60, 0, 0.1f);
-        p.band[COMP_L] = V(44, 74, 0, 50, 0, 0.0f, 12);
-        p.band[COMP_R] = V(44, 74, 127, 50, 0, 0.0f, 12);
+        p.band[COMP_L] = V(44, 74, 14, 50, 0, 0.0f, 12);
+        p.band[COMP_R] = V(44, 74, 114, 50, 0, 0.0f, 12);
         p.band[STAB] = V(55, 80, 64, 70);
         p.band[PERC] = V(47, 86, 60, 60);
         p.band[DRUMS] = V(DRUM_BANK, 110, 64, 25);
@@ -378,16 +379,16 @@ std::vector<Plan> Plans() {
     // tremolo hard left and right, timpani, a power kit.
     {
         Plan p = MakePlan(7, 230, 182, 53, &HARMONIC, {{0, 5, 1, 4}, {0, 3, 4, 4}, {5, 6, 4, 0}, {3, 1, 4, 4}}, 1,
-                          17, SPLASH, 1, {0.9, 0.4, 1.0, 0.55, 6, 1.2}, 6, 1.35, 107);
+                          17, SPLASH, 1, {0.9, 0.4, 1.0, 0.55, 6, 1.2}, 6, 1.0, 107);
         p.band[BASS] = V(38, 98, 64, 10);
         p.band[LEAD] = V(81, 84, 54, 50, 10, 0.30f);
         p.band[LEAD2] = V(19, 84, 74, 80, 0, 0.20f);
-        p.band[PAD_L] = V(52, 72, 6, 90, 20);
-        p.band[PAD_R] = V(19, 60, 122, 80, 20);
+        p.band[PAD_L] = V(52, 72, 14, 90, 20);
+        p.band[PAD_R] = V(19, 60, 114, 80, 20);
         p.band[ARP] = V(80, 60, 100, 40, 0, 0.40f, 12);
         p.band[COUNTER] = V(61, 80, 30, 60);
-        p.band[COMP_L] = V(44, 72, 0, 50, 0, 0.0f, 12);
-        p.band[COMP_R] = V(30, 70, 127, 30);
+        p.band[COMP_L] = V(44, 72, 14, 50, 0, 0.0f, 12);
+        p.band[COMP_R] = V(30, 70, 114, 30);
         p.band[STAB] = V(55, 80, 64, 70);
         p.band[PERC] = V(47, 86, 60, 60);
         p.band[DRUMS] = V(DRUM_BANK, 110, 64, 25);
@@ -395,8 +396,7 @@ std::vector<Plan> Plans() {
     }
     // 6: the stage clear jingle — a brass fanfare with timpani and cymbals.
     {
-        Plan p = MakePlan(6, 7, 140, 60, &MAJOR, {{0, 3, 4, 0}}, 4, 48, CRASH2, 0, {0.7, 0.3, 1.0, 0.7, 4, 1.0}, 5,
-                          1.3, 106);
+        Plan p = MakePlan(6, 7, 140, 60, &MAJOR, {{0, 3, 4, 0}}, 4, 48, CRASH2, 0, {0.7, 0.3, 1.0, 0.7, 4, 1.0}, 5, 1.0, 106);
         p.band[BASS] = V(58, 96, 64, 40);
         p.band[LEAD] = V(56, 110, 50, 60, 0, 0.2f);
         p.band[LEAD2] = V(73, 90, 90, 60, 0, 0.2f, 12);
@@ -411,16 +411,16 @@ std::vector<Plan> Plans() {
     // counter-melody, nylon guitar, acoustic bass, a brush kit.
     {
         Plan p = MakePlan(13, 104, 92, 60, &MAJOR, {{0, 4, 5, 3}, {3, 4, 0, 5}, {5, 3, 1, 4}, {0, 3, 4, 0}}, 3, 40,
-                          SHAKER, 2, {0.8, 0.4, 1.0, 0.7, 6, 1.6}, 6, 1.3, 113);
+                          SHAKER, 2, {0.8, 0.4, 1.0, 0.7, 6, 1.6}, 6, 1.0, 113);
         p.band[BASS] = V(32, 100, 64, 30);
         p.band[LEAD] = V(0, 100, 56, 60, 0, 0.15f, 12);
         p.band[LEAD2] = V(40, 90, 72, 70, 0, 0.15f);
-        p.band[PAD_L] = V(48, 68, 6, 90, 30);
-        p.band[PAD_R] = V(49, 68, 122, 90, 30);
+        p.band[PAD_L] = V(48, 68, 14, 90, 30);
+        p.band[PAD_R] = V(49, 68, 114, 90, 30);
         p.band[ARP] = V(46, 70, 100, 70, 0, 0.2f, 12);
         p.band[COUNTER] = V(73, 80, 28, 70, 0, 0.2f, 12);
-        p.band[COMP_L] = V(24, 78, 10, 60);
-        p.band[COMP_R] = V(11, 60, 118, 70, 0, 0.25f, 12);
+        p.band[COMP_L] = V(24, 78, 14, 60);
+        p.band[COMP_R] = V(11, 60, 114, 70, 0, 0.25f, 12);
         p.band[DRUMS] = V(DRUM_BANK, 96, 64, 50);
         ps.push_back(p);
     }
@@ -620,12 +620,13 @@ double WriteTrack(Writer& w) {
             int chord = sec.chords[size_t(bar) % sec.chords.size()];
             bool fill = bar == sec.bars - 1 && !last_section;
             bool phrase_start = bar % 8 == 0;
-            // pads: left and right in different voicings; the return spreads them
+            // pads: left and right in different voicings (the right one without
+            // its lowest note); the return spreads them
             if (sec.energy >= 1 || pl.style == 3) {
                 std::vector<int> left = ChordNotes(sc, pad_root, chord, v == 2 ? 1 : 0, pl.style == 3 || pl.style == 2);
                 std::vector<int> right = ChordNotes(sc, pad_root, chord, v == 1 ? 1 : 2, false);
                 for (int k : left) w.Play(PAD_L, tb, 4 * beat * 0.98, k, 0.75);
-                for (int k : right) w.Play(PAD_R, tb, 4 * beat * 0.98, k + 12, 0.7);
+                for (size_t k = 1; k < right.size(); k++) w.Play(PAD_R, tb, 4 * beat * 0.98, right[k] + 12, 0.7);
             }
             // bass
             int bn = DegreeToNote(sc, bass_root, chord);
@@ -778,17 +779,27 @@ Mix RenderMix(SoundFontSynth* synth, const Plan& pl) {
     size_t d = std::max<size_t>(1, size_t(0.75 * 60.0 / pl.bpm * SR));
     std::vector<float> el(d, 0.0f), er(d, 0.0f);
     size_t j = 0;
-    float echo[ROLES];
-    for (int r = 0; r < ROLES; r++) echo[r] = pl.band[r].echo;
+    // only the roles that play, the echoed ones apart
+    std::vector<int> dry, wet;
+    for (int r = 0; r < ROLES; r++)
+        if (pl.band[r].program >= 0) (pl.band[r].echo > 0 ? wet : dry).push_back(r);
     RenderScore(synth, w.score, pl.room, n, [&](size_t at, float* const* stems, float* const* fx) {
         for (int i = 0; i < SF_BLOCK && at + size_t(i) < n; i++) {
-            float l = fx[0][i] + fx[2][i], r = fx[1][i] + fx[3][i], send_l = 0, send_r = 0;
-            for (int c = 0; c < ROLES; c++) {
-                float sl = stems[2 * c][i], sr = stems[2 * c + 1][i];
+            // FluidSynth's chorus comes out of its two sides nearly in opposite
+            // phase: a little of each side in the other keeps the mix sound in mono
+            float cl = fx[2][i], cr = fx[3][i];
+            float l = fx[0][i] + 0.45f * (cl + 0.6f * cr), r = fx[1][i] + 0.45f * (cr + 0.6f * cl), send_l = 0,
+                  send_r = 0;
+            for (int c : dry) {
+                l += stems[2 * c][i];
+                r += stems[2 * c + 1][i];
+            }
+            for (int c : wet) {
+                float sl = stems[2 * c][i], sr = stems[2 * c + 1][i], e = pl.band[c].echo;
                 l += sl;
                 r += sr;
-                send_l += sl * echo[c];
-                send_r += sr * echo[c];
+                send_l += sl * e;
+                send_r += sr * e;
             }
             float old_l = el[j], old_r = er[j];
             el[j] = send_r + 0.4f * old_r;  // what goes in on the right comes back on the left

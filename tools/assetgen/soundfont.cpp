@@ -55,7 +55,7 @@ SoundFontSynth* NewSoundFontSynth() {
     fluid_settings_setint(s->settings, "synth.effects-groups", 1);
     // few voices at once keep the generator inside its time budget; the synth
     // drops the oldest released voices first
-    fluid_settings_setint(s->settings, "synth.polyphony", 28);
+    fluid_settings_setint(s->settings, "synth.polyphony", 22);
     fluid_settings_setint(s->settings, "synth.dynamic-sample-loading", 0);
     fluid_settings_setnum(s->settings, "synth.gain", 0.3);
     s->synth = new_fluid_synth(s->settings);

@@ -39,7 +39,7 @@ struct Score {
 };
 
 struct Room {
-    double size, damp, width, level;  // FluidSynth's reverb
+    double size, damp, width, level;  // FluidSynth's reverb (a width above 1 inverts the crosstalk)
     double chorus_depth, chorus_level;
 };
 
