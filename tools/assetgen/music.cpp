@@ -267,7 +267,7 @@ std::vector<Plan> Plans() {
     // acoustic and clean electric guitars left and right, strings, glockenspiel.
     {
         Plan p = MakePlan(0, 272, 150, 62, &MAJOR, {{0, 4, 5, 3}, {5, 3, 0, 4}, {3, 4, 2, 5}, {0, 5, 3, 4}}, 0, 0,
-                          TAMBOURINE, 0, {0.55, 0.3, 0.8, 0.55, 6, 1.4}, 5, 1.0, 100);
+                          TAMBOURINE, 0, {0.55, 0.3, 0.8, 0.55, 6, 1.4}, 2, 1.0, 100);
         p.band[BASS] = V(34, 100, 64, 10);
         p.band[LEAD] = V(81, 88, 50, 50, 30, 0.30f);
         p.band[LEAD2] = V(56, 98, 76, 55, 10, 0.25f);
@@ -285,7 +285,7 @@ std::vector<Plan> Plans() {
     // pads, fretless bass, kalimba drips and vibraphone, a room kit with shaker.
     {
         Plan p = MakePlan(1, 268, 126, 57, &DORIAN, {{0, 6, 5, 6}, {0, 3, 6, 4}, {5, 6, 0, 0}, {3, 2, 0, 6}}, 2, 8,
-                          SHAKER, 2, {0.9, 0.3, 1.0, 0.75, 9, 2.0}, 7, 1.0, 101);
+                          SHAKER, 2, {0.9, 0.3, 1.0, 0.75, 9, 2.0}, 3, 1.0, 101);
         p.band[BASS] = V(35, 106, 64, 20);
         p.band[LEAD] = V(75, 100, 44, 80, 20, 0.40f);
         p.band[LEAD2] = V(71, 96, 84, 80, 10, 0.35f);
@@ -983,8 +983,9 @@ void MakeTrack(SoundFontSynth* synth, int track) {
 
 }  // namespace
 
-// Two batches of about equal length: each loads the SoundFont once and plays
-// its tracks in a fixed order, so the output never depends on the threads.
+// Two batches of about equal length, one per core. Every track is played on
+// a synth of its own (a reset synth still carries some effect state from the
+// track before), so each track's bytes depend on nothing but its plan.
 std::vector<std::vector<int>> MusicBatches() { return {{4, 3, 2, 13}, {0, 1, 5, 7, 6}}; }
 
 double MusicTrackSeconds(int track) {
@@ -993,7 +994,9 @@ double MusicTrackSeconds(int track) {
 }
 
 void MakeMusicTracks(const std::vector<int>& tracks) {
-    SoundFontSynth* synth = NewSoundFontSynth();
-    for (int t : tracks) MakeTrack(synth, t);
-    DeleteSoundFontSynth(synth);
+    for (int t : tracks) {
+        SoundFontSynth* synth = NewSoundFontSynth();
+        MakeTrack(synth, t);
+        DeleteSoundFontSynth(synth);
+    }
 }

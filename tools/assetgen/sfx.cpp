@@ -531,9 +531,10 @@ Sound Make(int n, SoundFontSynth* sf) {
     case 34:    // a hatch opens
     case 37: {  // the gun block breaks loose
         Sound s(n == 34 ? 0.45 : 0.6);
-        Voice(s, 0, 0.12, Sweep(240, 90, 0.12), Decay(0.04), Osc::SQUARE, 0.6);
+        Body(s, 0, 0.12, Sweep(300, 120, 0.12), Decay(0.04), Osc::SQUARE, Const(2500), 0.7);
         Voice(s, 0, 0.3, Const(1300), Decay(0.06), Osc::SINE, 0.25);
-        NoiseVoice(s, 0.05, s.Seconds() - 0.05, Const(5000), Hold(s.Seconds() - 0.05, 0.05, 0.25), 34 + n, 0.4, true);
+        Noise(s, 0.05, s.Seconds() - 0.05, Filter::BAND, Sweep(1200, 3500, s.Seconds() - 0.05), 1.2,
+              Hold(s.Seconds() - 0.05, 0.05, 0.25), 34 + n, 0.8);
         return s;
     }
     case 35: {  // engine revving for a rush
@@ -556,7 +557,7 @@ Sound Make(int n, SoundFontSynth* sf) {
     }
     case 39: {  // sizzling darts
         Sound s(0.22);
-        NoiseVoice(s, 0, 0.22, Sweep(3000, 9000, 0.2), Decay(0.07), 39, 0.7, true);
+        Noise(s, 0, 0.22, Filter::BAND, Sweep(1800, 4500, 0.2), 2.0, Decay(0.07), 39, 1.0);
         Voice(s, 0, 0.2, Sweep(1800, 2600, 0.2), Decay(0.05), Osc::TRIANGLE, 0.3);
         return s;
     }
