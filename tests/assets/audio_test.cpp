@@ -253,7 +253,7 @@ TEST_F(AudioAssets, MusicIsWideBrightAndThroughComposed) {
 
 // Each world sounds like its own band: no two stage themes share their
 // tonal balance (the correlation of their average spectra in third-octave-
-// like bands stays below 0.99).
+// like bands, mean removed) stays below 0.9.
 TEST_F(AudioAssets, StageThemesDifferInTonalBalance) {
     auto bands = [](const std::vector<double>& p) {
         std::vector<double> b;
@@ -286,7 +286,7 @@ TEST_F(AudioAssets, StageThemesDifferInTonalBalance) {
             }
             double corr = num / std::sqrt(da * db);
             std::printf("themes %d and %d: spectra correlate at %.3f\n", a, b, corr);
-            EXPECT_LT(corr, 0.99) << "themes " << a << " and " << b;
+            EXPECT_LT(corr, 0.9) << "themes " << a << " and " << b;
         }
 }
 
