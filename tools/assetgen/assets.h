@@ -13,9 +13,11 @@ void MakeScreenArt();  // the other pictures of common/
 void MakeDesktopArt(); // icons/vorlin2-*.png and .svg, common/ImgPause.png
 void MakeSounds();     // wav/0..46.wav
 
-// Music: the tracks, each made and encoded on its own (they may run in parallel).
-std::vector<int> MusicTracks();
+// Music: the tracks in batches; each batch plays its tracks in order on one
+// synthesizer (batches may run in parallel).
+std::vector<std::vector<int>> MusicBatches();
 double MusicTrackSeconds(int track);
-void MakeMusicTrack(int track);
+void MakeMusicTracks(const std::vector<int>& tracks);
+extern std::string MusicSpectrogramDir;  // when set, a spectrogram PNG of each track goes there
 
 void WriteContactSheet(const std::string& file);

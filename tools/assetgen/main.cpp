@@ -1,6 +1,7 @@
 // assetgen: makes every picture, sound effect and music track of the game.
 //
 //   assetgen [--out DIR] [--contact-sheet FILE [--filter TEXT]] [--only img|wav|music]
+//            [--spectrograms DIR]
 //
 // Without options it writes into ./data. With only --contact-sheet the
 // pictures are drawn in memory and the sheet is written, nothing else.
@@ -30,7 +31,7 @@ struct Job {
 void Usage() {
     std::fprintf(stderr,
                  "usage: assetgen [--out DIR] [--contact-sheet FILE [--filter TEXT]] "
-                 "[--only img|wav|music]\n");
+                 "[--only img|wav|music] [--spectrograms DIR]\n");
 }
 
 }  // namespace
@@ -58,6 +59,8 @@ int main(int argc, char** argv) {
             std::string z;
             value(z);
             Out.zoom = std::atof(z.c_str());
+        } else if (a == "--spectrograms") {
+            value(MusicSpectrogramDir);
         } else if (a == "--only") {
             value(only);
         } else if (a == "--help" || a == "-h") {
@@ -79,7 +82,7 @@ int main(int argc, char** argv) {
     bool want_img = only.empty() || only == "img";
     bool want_audio = Out.write && (only.empty() || only == "wav" || only == "music");
     bool want_wav = want_audio && (only.empty() || only == "wav");
-    bool want_music = want_audio && (only.empty() || only == "music");
+    bool want_music = (want_audio || !MusicSpectrogramDir.empty()) && (only.empty() || only == "music");
 
     auto t0 = std::chrono::steady_clock::now();
     std::vector<Job> jobs;
@@ -97,8 +100,11 @@ int main(int argc, char** argv) {
     }
     if (want_wav) jobs.push_back({"sounds", 2, [] { MakeSounds(); }});
     if (want_music)
-        for (int t : MusicTracks())
-            jobs.push_back({"music " + std::to_string(t), MusicTrackSeconds(t) / 8, [t] { MakeMusicTrack(t); }});
+        for (const std::vector<int>& batch : MusicBatches()) {
+            double seconds = 0;
+            for (int t : batch) seconds += MusicTrackSeconds(t);
+            jobs.push_back({"music", seconds / 8, [batch] { MakeMusicTracks(batch); }});
+        }
     std::stable_sort(jobs.begin(), jobs.end(), [](const Job& a, const Job& b) { return a.weight > b.weight; });
 
     unsigned hw = std::thread::hardware_concurrency();

@@ -1,14 +1,27 @@
 // Sound effects 0..46: a small synthesizer (oscillators with pitch sweeps,
-// noise, simple filters and envelopes), written as 44.1 kHz 16-bit mono WAV.
+// noise through moving filters, envelopes) plus a few layers played by the
+// General MIDI SoundFont (brass, timpani, cymbals, orchestra hits), written
+// as 44.1 kHz 16-bit mono WAV.
+//
+// Every effect is made of layers: a noise transient, a pitched body and a
+// tail, with its punch in the 150 Hz - 5 kHz band that small speakers play
+// (everything below 100 Hz is filtered out). Each is then levelled to the
+// loudness its role asks for as the game plays it (file times the volume
+// table) against the music: soft for the frequent ones, under the music for
+// the routine ones, above it for the rare and important ones.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "assets.h"
 #include "canvas.h"
+#include "soundfont.h"
 #include "synth.h"
 
 namespace {
@@ -70,20 +83,175 @@ std::function<double(double)> Hold(double dur, double attack, double release) {
     };
 }
 
-void Boom(Sound& s, double t0, double size, uint32_t seed) {
-    NoiseVoice(s, t0, 0.5 + size, Sweep(3000, 150, 0.4 + size * 0.6), Decay(0.12 + size * 0.35), seed, 0.9);
-    Voice(s, t0, 0.4 + size * 0.5, Sweep(110, 35, 0.4 + size * 0.5), Decay(0.1 + size * 0.25), Osc::SINE, 0.9);
+enum class Filter { LOW, BAND, HIGH };
+
+// One step of a state-variable filter (trapezoidal, stable at any cutoff).
+struct Svf {
+    double ic1 = 0, ic2 = 0;
+    double Step(double x, double cutoff, double q, Filter mode) {
+        double g = std::tan(M_PI * std::clamp(cutoff, 20.0, 18000.0) / SR), k = 1 / q;
+        double a1 = 1 / (1 + g * (g + k)), a2 = g * a1, a3 = g * a2;
+        double v3 = x - ic2, v1 = a1 * ic1 + a2 * v3, v2 = ic2 + a2 * ic1 + a3 * v3;
+        ic1 = 2 * v1 - ic1;
+        ic2 = 2 * v2 - ic2;
+        return mode == Filter::LOW ? v2 : mode == Filter::BAND ? v1 * k : x - k * v1 - v2;
+    }
+};
+
+// Noise through a filter whose cutoff follows cutoff(t); q is the resonance.
+void Noise(Sound& snd, double t0, double dur, Filter mode, const std::function<double(double)>& cutoff, double q,
+           const std::function<double(double)>& amp, uint32_t seed, double gain = 1.0) {
+    Rng rng(seed);
+    Svf f;
+    size_t i0 = size_t(t0 * SR), n = size_t(dur * SR);
+    for (size_t i = 0; i < n && i0 + i < snd.s.size(); i++) {
+        double t = i / SR;
+        snd.s[i0 + i] += gain * amp(t) * f.Step(rng.Uni() * 2 - 1, cutoff(t), q, mode);
+    }
 }
 
-std::vector<uint8_t> Wav(const Sound& snd) {
+// A pitched body: an oscillator through a low-pass whose cutoff follows cutoff(t).
+void Body(Sound& snd, double t0, double dur, const std::function<double(double)>& freq,
+          const std::function<double(double)>& amp, Osc osc, const std::function<double(double)>& cutoff,
+          double gain = 1.0) {
+    double phase = 0;
+    Svf f;
+    size_t i0 = size_t(t0 * SR), n = size_t(dur * SR);
+    for (size_t i = 0; i < n && i0 + i < snd.s.size(); i++) {
+        double t = i / SR;
+        phase += freq(t) / SR;
+        phase -= std::floor(phase);
+        snd.s[i0 + i] += gain * amp(t) * f.Step(OscValue(osc, phase), cutoff(t), 0.9, Filter::LOW);
+    }
+}
+
+// Random grains: the envelope opens for short moments at random.
+std::function<double(double)> Grains(double rate, double tau, double dur, uint32_t seed) {
+    auto starts = std::make_shared<std::vector<double>>();
+    Rng rng(seed);
+    for (double t = 0; t < dur;) {
+        t += -std::log(1 - rng.Uni() * 0.999) / rate;
+        starts->push_back(t);
+    }
+    return [=](double t) {
+        double v = 0;
+        auto it = std::upper_bound(starts->begin(), starts->end(), t);
+        for (int k = 0; k < 3 && it != starts->begin(); k++) {
+            --it;
+            v += std::exp(-(t - *it) / tau);
+        }
+        return std::min(1.0, v);
+    };
+}
+
+// An explosion: a bright crack, a band of noise falling in pitch, a pitched
+// thump in the range small speakers play, and crackling debris.
+void Boom(Sound& s, double t0, double size, uint32_t seed) {
+    Noise(s, t0, 0.06 + size * 0.1, Filter::HIGH, Const(2500), 0.7, Decay(0.012 + size * 0.02), seed, 0.7);
+    Noise(s, t0, 0.5 + size, Filter::BAND, Sweep(2200, 260, 0.3 + size * 0.7), 0.8, Decay(0.1 + size * 0.35), seed + 1,
+          2.2);
+    Body(s, t0, 0.3 + size * 0.5, Sweep(240, 95, 0.2 + size * 0.3), Decay(0.06 + size * 0.14), Osc::TRIANGLE,
+         Const(1200), 1.0);
+    double tail = 0.3 + size * 1.2;
+    auto grains = Grains(30 + 40 * size, 0.01, tail, seed + 2);
+    Noise(s, t0 + 0.04, tail, Filter::BAND, Const(1400), 0.9,
+          [=](double t) { return grains(t) * std::exp(-t / (0.1 + size * 0.4)); }, seed + 3, 1.2);
+}
+
+// Layers played by the SoundFont: a short score rendered to mono.
+struct SampledLayer {
+    Score score;
+    double seconds;
+};
+
+std::vector<double> RenderLayer(SoundFontSynth* sf, SampledLayer& layer) {
+    size_t n = (size_t(layer.seconds * SR) / SF_BLOCK + 1) * SF_BLOCK;
+    std::vector<double> out(n, 0.0);
+    const Room room = {0.55, 0.4, 1.0, 0.6, 2, 0.0};
+    RenderScore(sf, layer.score, room, n, [&](size_t at, float* const* stems, float* const* fx) {
+        for (int i = 0; i < SF_BLOCK; i++) {
+            double v = fx[0][i] + fx[1][i];
+            for (int c = 0; c < 2 * SF_CHANNELS; c++) v += stems[c][i];
+            out[at + size_t(i)] = 0.5 * v;
+        }
+    });
+    return out;
+}
+
+void AddLayer(Sound& s, const std::vector<double>& layer, double gain) {
+    double peak = 1e-9;
+    for (double v : layer) peak = std::max(peak, std::fabs(v));
+    for (size_t i = 0; i < layer.size() && i < s.s.size(); i++) s.s[i] += layer[i] * gain / peak;
+}
+
+void Instrument(Score& sc, int chan, int bank, int program, int reverb = 50) {
+    sc.Program(0, chan, bank, program);
+    sc.Control(0, chan, 7, 120);
+    sc.Control(0, chan, 91, reverb);
+}
+
+// Loudness of the music as the game plays it, and the effects' levels
+// against it (EBU R128; effects by their loudest 400 ms as played at their
+// volume): the frequent ones far under the music, the routine ones under it,
+// the rare and important ones above it.
+constexpr double MUSIC_IN_GAME_LUFS = -23.0 + -1.28;  // file level, volume 190
+constexpr double FREQUENT_LUFS = -37.0, ROUTINE_LUFS = -29.0, IMPORTANT_LUFS = -17.0;
+constexpr double PEAK = 0.89;  // -1 dBFS
+
+// The game's volume of each effect (0..255; 28 unless listed).
+int GameVolume(int n) {
+    switch (n) {
+    case 0: return 80;
+    case 1: return 4;
+    case 2: return 5;
+    case 3: case 14: case 31: return 20;
+    case 10: case 46: return 38;
+    case 11: return 3;
+    case 12: return 36;
+    case 19: return 12;
+    case 20: return 8;
+    default: return 28;
+    }
+}
+
+double TargetLufs(int n) {
+    switch (n) {
+    case 0: case 1: case 2: case 11: return FREQUENT_LUFS;  // shots and the hit tick, many times a second
+    case 4: case 10: case 12: case 13: case 45: case 46: return IMPORTANT_LUFS;  // loss, bomb, boss, mission, warning
+    default: return ROUTINE_LUFS;
+    }
+}
+
+// Removes what small speakers cannot play (two high-pass stages at 110 Hz),
+// thickens the important effects, sets the loudness for the effect's role
+// under the peak ceiling, and fades the ends against clicks.
+std::vector<double> Finish(const Sound& snd, int n) {
     std::vector<double> s = snd.s;
-    // fades against clicks, then normalise the peak to -1 dBFS
+    Svf a, b;
+    for (double& v : s) v = b.Step(a.Step(v, 110, 0.7, Filter::HIGH), 110, 0.7, Filter::HIGH);
+    double peak = 1e-9;
+    for (double v : s) peak = std::max(peak, std::fabs(v));
+    for (double& v : s) v /= peak;
+    if (TargetLufs(n) == IMPORTANT_LUFS) {
+        const double drive = 3.0;
+        for (double& v : s) v = std::tanh(drive * v) / std::tanh(drive);
+    }
     size_t fin = std::min(s.size(), size_t(0.002 * SR)), fout = std::min(s.size(), size_t(0.008 * SR));
     for (size_t i = 0; i < fin; i++) s[i] *= double(i) / fin;
     for (size_t i = 0; i < fout; i++) s[s.size() - 1 - i] *= double(i) / fout;
-    double peak = 1e-9;
-    for (double v : s) peak = std::max(peak, std::fabs(v));
-    double g = 0.89 / peak;
+    std::vector<float> f(s.begin(), s.end());
+    double volume_db = 10 * std::log10(GameVolume(n) / 255.0);
+    double lufs = MaxMomentaryLufs(f) + volume_db;
+    double g = std::min(std::pow(10.0, (TargetLufs(n) - lufs) / 20.0), PEAK);
+    for (double& v : s) v *= g;
+    if (getenv("ASSETGEN_TIMES"))
+        std::fprintf(stderr, "sound %2d: %5.1f LUFS in the game (target %5.1f), peak %5.1f dBFS\n", n,
+                     lufs + 20 * std::log10(g), TargetLufs(n), 20 * std::log10(g));
+    return s;
+}
+
+std::vector<uint8_t> Wav(const std::vector<double>& s) {
+    const double g = 1.0;
     std::vector<uint8_t> out;
     auto u32 = [&](uint32_t v) {
         for (int k = 0; k < 4; k++) out.push_back(uint8_t(v >> (8 * k)));
@@ -113,12 +281,13 @@ std::vector<uint8_t> Wav(const Sound& snd) {
 }
 
 // Each effect: its length and what it sounds like.
-Sound Make(int n) {
+Sound Make(int n, SoundFontSynth* sf) {
     switch (n) {
-    case 0: {  // main shot: a soft quick "pew"
-        Sound s(0.09);
-        Voice(s, 0, 0.09, Sweep(1500, 520, 0.08), Decay(0.03), Osc::SQUARE, 0.5);
-        Voice(s, 0, 0.09, Sweep(1500, 520, 0.08), Decay(0.04), Osc::TRIANGLE, 0.7);
+    case 0: {  // main shot: a soft, short "tsk-pew" - a click of noise over a quick falling blip
+        Sound s(0.07);
+        Noise(s, 0, 0.02, Filter::BAND, Const(4200), 1.2, Decay(0.004), 1, 0.5);
+        Body(s, 0, 0.07, Sweep(1400, 600, 0.06), Decay(0.018), Osc::SAW, Sweep(5000, 1200, 0.05), 0.6);
+        Voice(s, 0, 0.07, Sweep(700, 300, 0.06), Decay(0.02), Osc::TRIANGLE, 0.4);
         return s;
     }
     case 1: {  // piercing beam
@@ -134,21 +303,29 @@ Sound Make(int n) {
         return s;
     }
     case 3: {  // explosion
-        Sound s(0.5);
+        Sound s(0.6);
         Boom(s, 0, 0.15, 3);
         return s;
     }
-    case 4: {  // the ship destroyed
-        Sound s(1.4);
-        Boom(s, 0, 0.7, 4);
-        Voice(s, 0, 1.2, Sweep(900, 60, 1.1), Decay(0.4), Osc::SQUARE, 0.35);
-        NoiseVoice(s, 0.1, 1.2, Const(5000), [](double t) { return 0.25 * std::exp(-t / 0.4) * (std::sin(t * 90) > 0.3); }, 44, 1.0, true);
+    case 4: {  // the ship destroyed: a big explosion, a falling whine and crackle
+        Sound s(1.8);
+        Boom(s, 0, 0.8, 4);
+        Boom(s, 0.18, 0.5, 40);
+        Body(s, 0, 1.2, Sweep(1100, 90, 1.1), Decay(0.35), Osc::SAW, Sweep(4000, 500, 1.0), 0.35);
+        SampledLayer l{{}, 1.8};
+        Instrument(l.score, 0, 0, 119);  // reverse cymbal, cut at its peak by the blast
+        Instrument(l.score, 1, DRUM_BANK, 0);
+        l.score.Note(0, 1.4, 1, 49, 127);
+        l.score.Note(0, 1.4, 1, 57, 110);
+        AddLayer(s, RenderLayer(sf, l), 0.5);
         return s;
     }
-    case 5: {  // pickup
-        Sound s(0.14);
-        Voice(s, 0, 0.06, Const(880), Hold(0.06, 0.003, 0.01), Osc::SQUARE, 0.5);
-        Voice(s, 0.06, 0.08, Const(1320), Hold(0.08, 0.003, 0.03), Osc::SQUARE, 0.5);
+    case 5: {  // pickup: a soft two-note bell with a sparkle
+        Sound s(0.2);
+        Voice(s, 0, 0.08, Const(1320), Decay(0.05), Osc::TRIANGLE, 0.5);
+        Voice(s, 0.05, 0.15, Const(1760), Decay(0.07), Osc::TRIANGLE, 0.5);
+        Voice(s, 0.05, 0.15, Const(3520), Decay(0.03), Osc::SINE, 0.2);
+        Noise(s, 0, 0.03, Filter::HIGH, Const(6000), 0.7, Decay(0.006), 5, 0.2);
         return s;
     }
     case 6: {  // gain: a bright rising arpeggio
@@ -181,36 +358,53 @@ Sound Make(int n) {
         Voice(s, 0.08, 0.22, Const(1980), Decay(0.06), Osc::SINE, 0.3);
         return s;
     }
-    case 10: {  // bomb launched: a rising whoosh
+    case 10: {  // bomb launched: a rising whoosh over a growing engine
         Sound s(0.7);
-        NoiseVoice(s, 0, 0.7, Sweep(400, 7000, 0.6), Hold(0.7, 0.2, 0.3), 10, 0.7);
-        Voice(s, 0, 0.7, Sweep(180, 1400, 0.6, 1.5), Hold(0.7, 0.05, 0.3), Osc::SAW, 0.3);
+        Noise(s, 0, 0.7, Filter::BAND, Sweep(400, 6000, 0.6), 1.2, Hold(0.7, 0.15, 0.3), 10, 1.0);
+        Body(s, 0, 0.7, Sweep(160, 1200, 0.6, 1.5), Hold(0.7, 0.05, 0.3), Osc::SAW, Sweep(800, 5000, 0.6), 0.5);
+        Noise(s, 0, 0.05, Filter::HIGH, Const(3000), 0.7, Decay(0.01), 110, 0.5);
         return s;
     }
-    case 11: {  // enemy hit: a tiny tick
-        Sound s(0.035);
-        NoiseVoice(s, 0, 0.035, Const(9000), Decay(0.008), 11, 0.8, true);
-        Voice(s, 0, 0.03, Const(2600), Decay(0.01), Osc::SQUARE, 0.3);
+    case 11: {  // enemy hit: a tiny soft tick
+        Sound s(0.03);
+        Noise(s, 0, 0.03, Filter::BAND, Const(3200), 1.5, Decay(0.005), 11, 0.8);
+        Voice(s, 0, 0.025, Const(1900), Decay(0.006), Osc::TRIANGLE, 0.3);
         return s;
     }
-    case 12: {  // boss final explosion: booms rolling into a long rumble
-        Sound s(3.2);
+    case 12: {  // boss final explosion: booms rolling into a long rumble, timpani and cymbals
+        Sound s(3.4);
         const double at[6] = {0.0, 0.18, 0.35, 0.6, 0.9, 1.3};
         for (int i = 0; i < 6; i++) Boom(s, at[i], 0.6 + i * 0.15, 120 + i);
-        NoiseVoice(s, 0, 3.2, Sweep(900, 120, 3.0), Decay(1.0, 0.3), 12, 0.8);
+        Noise(s, 0, 3.4, Filter::BAND, Sweep(1500, 200, 3.0), 0.7, Decay(1.0, 0.3), 12, 1.2);
+        SampledLayer l{{}, 3.4};
+        Instrument(l.score, 0, 0, 47, 70);
+        Instrument(l.score, 1, DRUM_BANK, 48, 70);
+        for (int i = 0; i < 12; i++) l.score.Note(i * 0.09, 0.1, 0, 43 + (i % 2) * 7, 80 + i * 4);
+        l.score.Note(1.1, 2.0, 0, 38, 127);
+        l.score.Note(0, 2.5, 1, 49, 127);
+        l.score.Note(1.1, 2.0, 1, 57, 127);
+        AddLayer(s, RenderLayer(sf, l), 0.8);
         return s;
     }
-    case 13: {  // mission fanfare
-        Sound s(2.2);
-        const double mel[6] = {523.25, 659.25, 783.99, 1046.5, 783.99, 1046.5};
+    case 13: {  // mission fanfare: trumpets and a brass chord over timpani and a cymbal
+        Sound s(2.4);
+        SampledLayer l{{}, 2.4};
+        Instrument(l.score, 0, 0, 56, 60);
+        Instrument(l.score, 1, 0, 61, 60);
+        Instrument(l.score, 2, 0, 47, 60);
+        Instrument(l.score, 3, DRUM_BANK, 48, 60);
+        const int mel[6] = {72, 76, 79, 84, 79, 84};
         const double at[6] = {0, 0.12, 0.24, 0.36, 0.6, 0.72};
-        const double len[6] = {0.12, 0.12, 0.12, 0.24, 0.12, 1.4};
-        for (int i = 0; i < 6; i++) {
-            Voice(s, at[i], len[i] + 0.05, Const(mel[i]), Hold(len[i] + 0.05, 0.005, 0.05), Osc::SQUARE, 0.3);
-            Voice(s, at[i], len[i] + 0.05, Const(mel[i] * 1.003), Hold(len[i] + 0.05, 0.005, 0.05), Osc::SAW, 0.2);
-        }
-        const double chord[4] = {261.63, 329.63, 392.0, 523.25};
-        for (double f : chord) Voice(s, 0.72, 1.45, Const(f), Hold(1.45, 0.02, 0.8), Osc::TRIANGLE, 0.3);
+        const double len[6] = {0.11, 0.11, 0.11, 0.22, 0.11, 1.3};
+        for (int i = 0; i < 6; i++) l.score.Note(at[i], len[i], 0, mel[i], 120);
+        for (int k : {60, 64, 67, 72}) l.score.Note(0.72, 1.3, 1, k, 110);
+        l.score.Note(0.6, 0.1, 2, 48, 100);
+        l.score.Note(0.72, 1.0, 2, 36, 127);
+        l.score.Note(0.72, 1.5, 3, 49, 120);
+        AddLayer(s, RenderLayer(sf, l), 1.0);
+        for (int i = 0; i < 6; i++)
+            Voice(s, at[i], len[i] + 0.05, Const(440 * std::pow(2.0, (mel[i] - 57) / 12.0)),
+                  Hold(len[i] + 0.05, 0.005, 0.05), Osc::PULSE25, 0.12);
         return s;
     }
     case 14: {  // a boss powers up and moves in
@@ -220,10 +414,11 @@ Sound Make(int n) {
         NoiseVoice(s, 0, 1.0, Sweep(300, 2000, 0.9), Hold(1.0, 0.2, 0.4), 14, 0.4);
         return s;
     }
-    case 15: {  // a heavy enemy shot
+    case 15: {  // a heavy enemy shot: a thump with a bark of noise
         Sound s(0.28);
-        Voice(s, 0, 0.28, Sweep(320, 110, 0.25), Decay(0.09), Osc::SINE, 0.9);
-        Voice(s, 0, 0.2, Sweep(640, 220, 0.2), Decay(0.05), Osc::SQUARE, 0.3);
+        Body(s, 0, 0.28, Sweep(420, 160, 0.2), Decay(0.07), Osc::TRIANGLE, Const(2000), 0.9);
+        Body(s, 0, 0.2, Sweep(840, 300, 0.2), Decay(0.04), Osc::SQUARE, Sweep(4000, 800, 0.15), 0.3);
+        Noise(s, 0, 0.08, Filter::BAND, Const(1800), 1.0, Decay(0.02), 15, 0.6);
         return s;
     }
     case 16: {  // homing missile launch
@@ -232,10 +427,12 @@ Sound Make(int n) {
         Voice(s, 0, 0.55, Sweep(300, 900, 0.5), Hold(0.55, 0.02, 0.3), Osc::SAW, 0.25);
         return s;
     }
-    case 17: {  // a heavy landing
+    case 17: {  // a heavy landing: a thud with the punch of a kick, metal rattle and dust
         Sound s(0.6);
-        Voice(s, 0, 0.6, Sweep(80, 28, 0.5), Decay(0.18), Osc::SINE, 1.0);
-        NoiseVoice(s, 0, 0.3, Const(600), Decay(0.07), 17, 0.8);
+        Body(s, 0, 0.35, Sweep(220, 90, 0.15), Decay(0.08), Osc::TRIANGLE, Const(1500), 1.0);
+        Noise(s, 0, 0.3, Filter::BAND, Sweep(1800, 300, 0.25), 0.8, Decay(0.06), 17, 1.2);
+        Noise(s, 0.02, 0.5, Filter::BAND, Const(2500), 3.0, [g = Grains(40, 0.006, 0.5, 170)](double t) {
+            return g(t) * std::exp(-t / 0.15); }, 171, 0.6);
         return s;
     }
     case 18: {  // ring burst
@@ -267,10 +464,10 @@ Sound Make(int n) {
               Osc::SQUARE, 0.3);
         return s;
     }
-    case 23: {  // rocket roar
+    case 23: {  // rocket roar: a rough band of noise over a buzzing engine
         Sound s(0.7);
-        NoiseVoice(s, 0, 0.7, Const(900), Hold(0.7, 0.02, 0.4), 23, 0.8);
-        Voice(s, 0, 0.7, Const(80), Hold(0.7, 0.02, 0.4), Osc::SAW, 0.4);
+        Noise(s, 0, 0.7, Filter::BAND, Const(900), 0.8, Hold(0.7, 0.02, 0.4), 23, 1.2);
+        Body(s, 0, 0.7, Const(160), Hold(0.7, 0.02, 0.4), Osc::SAW, Const(1800), 0.5);
         return s;
     }
     case 24: {  // enemies released: clunk and whoosh
@@ -290,10 +487,10 @@ Sound Make(int n) {
         Voice(s, 0, 0.3, Sweep(150, 60, 0.3), Decay(0.08), Osc::SINE, 0.6);
         return s;
     }
-    case 27: {  // the giant's cannon
-        Sound s(0.45);
-        Voice(s, 0, 0.45, Sweep(160, 45, 0.4), Decay(0.13), Osc::SINE, 1.0);
-        NoiseVoice(s, 0, 0.3, Sweep(3000, 400, 0.3), Decay(0.06), 27, 0.6);
+    case 27: {  // the giant's cannon: a deep boom with a sharp report
+        Sound s(0.6);
+        Boom(s, 0, 0.3, 27);
+        Noise(s, 0, 0.05, Filter::HIGH, Const(2000), 0.7, Decay(0.01), 270, 0.8);
         return s;
     }
     case 28: {  // needle
@@ -322,18 +519,22 @@ Sound Make(int n) {
               Decay(0.1), Osc::SQUARE, 0.5);
         return s;
     }
-    case 33: {  // spinning saw
-        Sound s(0.45);
-        Voice(s, 0, 0.45, Const(820), [](double t) { return std::min(1.0, t / 0.02) * std::exp(-t / 0.25) * (0.5 + 0.5 * std::sin(t * 190)); },
-              Osc::SQUARE, 0.45);
+    case 33: {  // spinning saw: a whirring blade - a grinding band of noise whose pitch wobbles, and teeth
+        Sound s(0.5);
+        auto wob = [](double t) { return 1 + 0.25 * std::sin(2 * M_PI * 7 * t); };
+        Noise(s, 0, 0.5, Filter::BAND, [=](double t) { return 2600 * wob(t); }, 6.0, Hold(0.5, 0.02, 0.2), 33, 1.4);
+        Body(s, 0, 0.5, [=](double t) { return 620 * wob(t); }, [](double t) {
+            return std::min(1.0, t / 0.02) * std::exp(-t / 0.3) * (0.6 + 0.4 * std::sin(2 * M_PI * 38 * t)); },
+             Osc::SAW, Const(3500), 0.4);
         return s;
     }
     case 34:    // a hatch opens
     case 37: {  // the gun block breaks loose
         Sound s(n == 34 ? 0.45 : 0.6);
-        Voice(s, 0, 0.12, Sweep(240, 90, 0.12), Decay(0.04), Osc::SQUARE, 0.6);
+        Body(s, 0, 0.12, Sweep(300, 120, 0.12), Decay(0.04), Osc::SQUARE, Const(2500), 0.7);
         Voice(s, 0, 0.3, Const(1300), Decay(0.06), Osc::SINE, 0.25);
-        NoiseVoice(s, 0.05, s.Seconds() - 0.05, Const(5000), Hold(s.Seconds() - 0.05, 0.05, 0.25), 34 + n, 0.4, true);
+        Noise(s, 0.05, s.Seconds() - 0.05, Filter::BAND, Sweep(1200, 3500, s.Seconds() - 0.05), 1.2,
+              Hold(s.Seconds() - 0.05, 0.05, 0.25), 34 + n, 0.8);
         return s;
     }
     case 35: {  // engine revving for a rush
@@ -356,14 +557,19 @@ Sound Make(int n) {
     }
     case 39: {  // sizzling darts
         Sound s(0.22);
-        NoiseVoice(s, 0, 0.22, Sweep(3000, 9000, 0.2), Decay(0.07), 39, 0.7, true);
+        Noise(s, 0, 0.22, Filter::BAND, Sweep(1800, 4500, 0.2), 2.0, Decay(0.07), 39, 1.0);
         Voice(s, 0, 0.2, Sweep(1800, 2600, 0.2), Decay(0.05), Osc::TRIANGLE, 0.3);
         return s;
     }
-    case 40: {  // falling rocks rumble
+    case 40: {  // falling rocks: tumbling knocks and a gritty rumble
         Sound s(0.9);
-        NoiseVoice(s, 0, 0.9, Const(300), Hold(0.9, 0.1, 0.5), 40, 1.0);
-        Voice(s, 0, 0.9, Sweep(60, 40, 0.9), Hold(0.9, 0.1, 0.5), Osc::SINE, 0.5);
+        Rng rng(40);
+        for (int i = 0; i < 10; i++) {
+            double t = rng.Range(0, 0.6), f = rng.Range(180, 420);
+            Body(s, t, 0.12, Sweep(f, f * 0.6, 0.1), Decay(0.03), Osc::TRIANGLE, Const(1500), rng.Range(0.4, 0.8));
+            Noise(s, t, 0.06, Filter::BAND, Const(rng.Range(900, 2200)), 1.5, Decay(0.012), 400 + i, 0.6);
+        }
+        Noise(s, 0, 0.9, Filter::BAND, Const(500), 0.8, Hold(0.9, 0.1, 0.5), 41, 0.5);
         return s;
     }
     case 42: {  // bubble
@@ -372,33 +578,49 @@ Sound Make(int n) {
               Decay(0.09), Osc::SINE, 0.9);
         return s;
     }
-    case 43: {  // rocket launch
+    case 43: {  // rocket launch: a hiss rising out of a thump
         Sound s(0.45);
-        NoiseVoice(s, 0, 0.45, Sweep(800, 4500, 0.35), Hold(0.45, 0.01, 0.3), 43, 0.7);
-        Voice(s, 0, 0.3, Sweep(140, 70, 0.3), Decay(0.1), Osc::SINE, 0.6);
+        Noise(s, 0, 0.45, Filter::BAND, Sweep(800, 4500, 0.35), 0.9, Hold(0.45, 0.01, 0.3), 43, 1.0);
+        Body(s, 0, 0.2, Sweep(280, 120, 0.15), Decay(0.05), Osc::TRIANGLE, Const(1500), 0.8);
         return s;
     }
-    case 44: {  // servos reshaping the column
+    case 44: {  // servos reshaping the column: a geared whine rising and falling, with ratchet clicks
         Sound s(0.65);
-        Voice(s, 0, 0.65, [](double t) { return 420 + 280 * std::sin(std::min(t / 0.6, 1.0) * M_PI); },
-              Hold(0.65, 0.05, 0.2), Osc::SQUARE, 0.25);
-        Voice(s, 0, 0.65, [](double t) { return 840 + 560 * std::sin(std::min(t / 0.6, 1.0) * M_PI); },
-              Hold(0.65, 0.05, 0.2), Osc::SINE, 0.25);
+        auto f = [](double t) { return 380 + 260 * std::sin(std::min(t / 0.6, 1.0) * M_PI); };
+        Body(s, 0, 0.65, f, [](double t) { return std::min(1.0, t / 0.05) * (0.75 + 0.25 * std::sin(2 * M_PI * 30 * t)); },
+             Osc::SAW, [=](double t) { return f(t) * 5; }, 0.5);
+        Noise(s, 0, 0.65, Filter::BAND, [=](double t) { return f(t) * 3; }, 4.0, Hold(0.65, 0.05, 0.2), 44, 0.6);
+        for (int i = 0; i < 8; i++) Noise(s, i * 0.08, 0.02, Filter::HIGH, Const(3000), 0.7, Decay(0.004), 440 + i, 0.5);
         return s;
     }
-    case 45: {  // boss warning siren: two tones, four times
+    case 45: {  // boss warning: a two-tone siren under orchestra hits, four times
         Sound s(3.0);
         for (int i = 0; i < 8; i++) {
             double f = i % 2 == 0 ? 660 : 880;
-            Voice(s, i * 0.375, 0.375, Const(f), Hold(0.375, 0.01, 0.03), Osc::SQUARE, 0.3);
-            Voice(s, i * 0.375, 0.375, Const(f / 2), Hold(0.375, 0.01, 0.03), Osc::SAW, 0.25);
+            Body(s, i * 0.375, 0.375, Const(f), Hold(0.375, 0.01, 0.03), Osc::SQUARE, Const(3500), 0.35);
+            Body(s, i * 0.375, 0.375, Const(f / 2), Hold(0.375, 0.01, 0.03), Osc::SAW, Const(2500), 0.3);
         }
+        SampledLayer l{{}, 3.0};
+        Instrument(l.score, 0, 0, 55, 60);
+        Instrument(l.score, 1, DRUM_BANK, 16, 60);
+        for (int i = 0; i < 4; i++) {
+            for (int k : {52, 59, 64}) l.score.Note(i * 0.75, 0.3, 0, k, 120);
+            l.score.Note(i * 0.75, 0.2, 1, 36, 127);
+            l.score.Note(i * 0.75, 0.2, 1, 38, 110);
+        }
+        l.score.Note(0, 1.5, 1, 49, 110);
+        AddLayer(s, RenderLayer(sf, l), 1.0);
         return s;
     }
-    case 46: {  // a bomb blast
-        Sound s(0.7);
-        Boom(s, 0, 0.35, 46);
-        Voice(s, 0, 0.2, Sweep(1200, 200, 0.2), Decay(0.05), Osc::SQUARE, 0.2);
+    case 46: {  // a bomb blast: an explosion with a cymbal crash on top
+        Sound s(1.0);
+        Boom(s, 0, 0.45, 46);
+        Body(s, 0, 0.2, Sweep(1200, 200, 0.2), Decay(0.05), Osc::SQUARE, Const(4000), 0.25);
+        SampledLayer l{{}, 1.0};
+        Instrument(l.score, 0, DRUM_BANK, 16, 40);
+        l.score.Note(0, 0.8, 0, 57, 120);
+        l.score.Note(0, 0.3, 0, 36, 127);
+        AddLayer(s, RenderLayer(sf, l), 0.6);
         return s;
     }
     default: {  // 32 and 41: nothing requests them; a soft blip
@@ -412,5 +634,7 @@ Sound Make(int n) {
 }  // namespace
 
 void MakeSounds() {
-    for (int n = 0; n <= 46; n++) SaveBytes("wav/" + std::to_string(n) + ".wav", Wav(Make(n)));
+    SoundFontSynth* sf = NewSoundFontSynth();
+    for (int n = 0; n <= 46; n++) SaveBytes("wav/" + std::to_string(n) + ".wav", Wav(Finish(Make(n, sf), n)));
+    DeleteSoundFontSynth(sf);
 }
