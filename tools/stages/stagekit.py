@@ -70,13 +70,19 @@ BOSS_WARNING = 10000   # + boss number
 STOP_SCROLL = 20001    # the event that ends the scroll at once
 
 # What the three materials look like in each world (the 26 tiles of every
-# sheet share one layout: a..m ground, n..v metal, w..z rock).
+# sheet share one layout: a..m ground, n..v metal, w..z rock; TILE_LETTERS
+# says which letter is which part and which are variants).
 LOOKS = {
-    0: 'ground: brown soil under grass; metal: grey panels, gold trim; rock: grey boulders',
-    1: 'ground: layered cave stone with moss; metal: copper panels; rock: violet crystal',
-    2: 'ground: steel plates, hazard-striped tops; metal: brass panels with vents; rock: grey',
-    3: 'ground: dark hull with glowing circuits; metal: silver, blue trim; rock: cratered asteroid',
-    4: 'ground: bricks with snow on top; metal: blue-grey, orange trim; rock: ice and cloud',
+    0: 'ground: brown soil under ragged grass, pebbles, stones and roots; '
+       'metal: steel-blue plates with vents, hatches, deck lights, gold trim; rock: grey stone with cracks',
+    1: 'ground: layered cave stone with moss and glowing crystal specks; '
+       'metal: copper plates with vents and hatches; rock: violet crystal with crystal clusters',
+    2: 'ground: steel plates with hazard-striped tops, vents and warning lamps; '
+       'metal: brass plates with vents and hatches; rock: grey rubble',
+    3: 'ground: dark hull with glowing circuit traces, each tile its own; '
+       'metal: white station plates, blue trim; rock: cratered asteroid',
+    4: 'ground: bricks of varied tone with grass, moss, cracks and gaps; '
+       'metal: blue-grey plates, orange trim; rock: streaked ice',
 }
 
 # ---------------------------------------------------------------- items
