@@ -90,11 +90,11 @@ double Smooth(double t) {
     return t * t * (3 - 2 * t);
 }
 
-// 0 on the tile's edges, 1 from `depth` pixels inwards: where a variant may
-// differ from the shared texture.
+// 0 on the tile's outermost pixels, 1 from `depth` pixels inwards: where a
+// variant may differ from the shared texture.
 double Inside(double x, double y, double depth = 9.0) {
     double d = std::min(std::min(x, 32 - x), std::min(y, 32 - y));
-    return Smooth(d / depth);
+    return Smooth((d - 1.5) / depth);
 }
 
 // A noise value shared by every tile along the edges and the variant's own
@@ -208,7 +208,8 @@ Rgb MaterialAt(int world, const TileShape& ts, double x, double y) {
     Rgb c = Mix(lk.ground, lk.ground2, Clamp01(n * 1.4 - 0.2));
     switch (lk.ground_style) {
     case 0: {  // soil with grit
-        double p = Noise(x / 3.0, y / 3.0, 11, 11, seed + 5 + ts.variant * 3);
+        double p = Noise(x / 3.0, y / 3.0, 11, 11, seed + 5);
+        p += (Noise(x / 3.0, y / 3.0, 0, 0, seed + 6 + ts.variant * 3) - p) * inside;
         if (p > 0.8) c = Lighter(c, 0.22);
         if (p < 0.12) c = Darker(c, 0.22);
         break;
@@ -233,7 +234,11 @@ Rgb MaterialAt(int world, const TileShape& ts, double x, double y) {
         double row = std::floor(y / 8.0);
         double px = std::fmod(x + (int(row) % 2) * 8, 16.0), py = std::fmod(y, 8.0);
         int bx = int(std::floor((x + (int(row) % 2) * 8) / 16.0));
-        Rng br(uint64_t(300 + world + bx * 7 + int(row) * 13 + (inside > 0.5 ? ts.variant * 101 : 0)));
+        // bricks whole inside the tile take the variant's tones; the ones on
+        // the edges are shared with the neighbours
+        double bcx = bx * 16.0 + 8 - (int(row) % 2) * 8;
+        bool own = bcx - 8 >= 0 && bcx + 8 <= 32 && row >= 1 && row <= 2;
+        Rng br(uint64_t(300 + world + bx * 7 + int(row) * 13 + (own ? ts.variant * 101 : 0)));
         double tone = br.Range(-0.1, 0.1);
         c = tone > 0 ? Lighter(c, tone) : Darker(c, -tone);
         if (px < 1 || py < 1) c = Darker(c, 0.35);
