@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "art.h"
 #include "assets.h"
@@ -83,6 +85,26 @@ double KeyCap(cairo_t* cr, const std::string& letter, double x, double cy, doubl
     TextStyle st = Latin(h * 0.62, Hex(0x1a1420), 0);
     TextMid(cr, letter, x + w / 2, cy - 0.5, st, Align::CENTRE);
     return w;
+}
+
+// A row of keys and what they do ({"Z", "決定"}, ...), drawn from x
+// (Align::RIGHT: ending at x) and centred on cy.
+void KeyHints(cairo_t* cr, const std::vector<std::pair<std::vector<std::string>, std::string>>& hints, double x,
+              double cy, double h, const TextStyle& st, Align align) {
+    auto run = [&](bool draw) {
+        double px = x;
+        for (const auto& [keys, caption] : hints) {
+            for (const std::string& k : keys) px += (draw ? KeyCap(cr, k, px, cy, h) : h) + 2;
+            px += 3;
+            px += draw ? TextMid(cr, caption, px, cy, st) : TextWidth(cr, caption, st);
+            px += 14;
+        }
+        return px - 14 - x;
+    };
+    double w = run(false);
+    if (align == Align::RIGHT) x -= w;
+    if (align == Align::CENTRE) x -= w / 2;
+    run(true);
 }
 
 void Stars(cairo_t* cr, double x, double y, double w, double h, int n, Rng& rng, double max_alpha = 1.0) {
@@ -253,8 +275,8 @@ void TitleFront() {
         st.outline_colour = Hex(0x081030);
         TextMid(cr, MENU_CAPTIONS[i], MENU_X, 349 + 30 * i + 15, st);
     }
-    TextStyle hint = Japanese(11, Hex(0xa0b0d0), 1.0);
-    DrawText(cr, "↑↓ 選択   Z 決定   ←→ 変更", 632, 466, hint, Align::RIGHT);
+    KeyHints(cr, {{{"↑", "↓"}, "選択"}, {{"Z"}, "決定"}, {{"←", "→"}, "変更"}}, 630, 468, 15,
+             Japanese(11, Hex(0xc0d0ec), 1.0), Align::RIGHT);
     SavePng(c, "img/common/titleFront.png");
 }
 
@@ -689,7 +711,8 @@ void StageSelectBack() {
     cairo_pattern_destroy(g);
     DrawText(cr, "STAGE SELECT", 320, 30, BannerStyle(34, Hex(0xf0f8ff), Hex(0x60b0ff)), Align::CENTRE);
     DrawText(cr, "次の作戦区域を選べ", 320, 100, Japanese(18, Hex(0xe0e8ff), 1.6), Align::CENTRE);
-    DrawText(cr, "↑↓ ルート選択　　Z 決定", 320, 134, Japanese(13, Hex(0xa8b8d8), 1.2), Align::CENTRE);
+    KeyHints(cr, {{{"↑", "↓"}, "ルート選択"}, {{"Z"}, "決定"}}, 320, 143, 18, Japanese(13, Hex(0xc0d0ec), 1.2),
+             Align::CENTRE);
     // world legend
     const int order[5] = {0, 1, 2, 4, 3};
     for (int i = 0; i < 5; i++) {
