@@ -139,6 +139,16 @@ bool IsAir(const TileShape& t, double x, double y, int world) {
     uint32_t seed = 500 + world;
     if (t.special == 2 && ly < RoughTop(lx, seed)) return true;
     if (t.special == 3 && ly > 32 - JaggedDepth(lx, seed)) return true;
+    // rock's rough edges are broken at every tile: the top corners of a rough
+    // top and the bottom corners of a jagged underside are worn round, so a
+    // lone rock reads as a stone and a long edge as a row of rocks
+    if (t.special == 2 || t.special == 3) {
+        const double r = 7;
+        double cy = t.special == 2 ? r : 32 - r;
+        bool beyond = t.special == 2 ? ly < cy : ly > cy;
+        if (beyond && ((lx < r && std::hypot(lx - r, ly - cy) > r) || (lx > 32 - r && std::hypot(lx - 32 + r, ly - cy) > r)))
+            return true;
+    }
     if (t.mat == GROUND && (t.air & N) && LOOKS[world].top_style == 0 &&
         ly < VariantProfile(lx * 2, seed + 7, t.variant) * 0.6)
         return true;  // grass blades make the plains' surface ragged
