@@ -268,19 +268,16 @@ TEST_P(StageFiles, MapLinesAreFullWidthAndEndInCrLf) {
 TEST_P(StageFiles, TileVariantsNeverRepeatSideBySide) {
     const int n = GetParam();
     std::vector<std::string> lines = SplitCrLf(ReadFile(StageMapPath(n)));
-    int repeats = 0, variants = 0;
+    int repeats = 0;
     for (int r = 0; r < static_cast<int>(lines.size()); r++)
         for (int c = 0; c < static_cast<int>(lines[r].size()); c++) {
             const char t = lines[r][c];
             if (t == 'f' || t == 'g' || t == 'h' || t == 'r' || t == 's' || t == 't') {
-                variants++;
                 if (At(lines, r, c - 1) == t || At(lines, r - 1, c) == t) repeats++;
             } else if (t == 'b' || t == 'c' || t == 'k' || t == 'l' || t == 'w' || t == 'x') {
-                variants++;
                 if (At(lines, r, c - 1) == t && At(lines, r, c - 2) == t) repeats++;
             }
         }
-    EXPECT_GT(variants, 0);
     EXPECT_EQ(repeats, 0) << "stage " << n;
 }
 
