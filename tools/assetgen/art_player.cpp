@@ -152,12 +152,12 @@ void ShipDeath() {
             cairo_restore(cr);
             Glow(cr, 32, 32, 16 + f * 9, pal::WHITE, 1.0 - f * 0.25);
         }
-        PaintBurst(cr, 64, 24, std::min(1.0, t * 1.08), 78, PLASMA, 7);
+        PaintBurst(cr, 64, 29, std::min(1.0, t * 1.15), 78, PLASMA, 7);
         // hull fragments
         Rng rng("ship-death");
         for (int i = 0; i < 10; i++) {
-            double ang = rng.Range(0, 2 * M_PI), sp = rng.Range(14, 28), rot = rng.Range(-5, 5);
-            double sz = rng.Range(2.2, 4.6);
+            double ang = rng.Range(0, 2 * M_PI), sp = rng.Range(16, 30), rot = rng.Range(-5, 5);
+            double sz = rng.Range(1.6, 3.4);
             if (f < 2) continue;
             double d = sp * std::sqrt(t);
             double px = 32 + std::cos(ang) * d, py = 32 + std::sin(ang) * d;
@@ -166,13 +166,13 @@ void ShipDeath() {
             cairo_translate(cr, px, py);
             cairo_rotate(cr, rot * t);
             Polygon(cr, {-sz, -sz * 0.4, sz * 0.7, -sz * 0.6, sz, sz * 0.5, -sz * 0.5, sz * 0.6});
-            ShadeFill(cr, Mix(pal::PLAYER_HULL, Hex(0x404858), t), -sz, -sz, 2 * sz, 2 * sz, 0.8);
+            ShadeFill(cr, Mix(pal::PLAYER_HULL, Hex(0x5a6478), t), -sz, -sz, 2 * sz, 2 * sz, 0.7);
             cairo_pop_group_to_source(cr);
             cairo_paint_with_alpha(cr, t < 0.6 ? 1.0 : std::max(0.0, 1.0 - (t - 0.6) / 0.4));  // they fade out
             cairo_restore(cr);
             if (t < 0.7) Glow(cr, px, py, sz * 1.6, GLOW, 0.5 * (1 - t / 0.7));
         }
-        BurstLights(cr, 32, 32, 30, t, 79, Hex(0xd8fcff), GLOW);
+        BurstLights(cr, 32, 32, 31, std::min(1.0, t * 1.1), 79, Hex(0xd8fcff), GLOW);
     });
     SavePng(c, "img/char/0bomb.png");
 }
