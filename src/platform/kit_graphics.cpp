@@ -334,6 +334,11 @@ int DrawImage(const Image& img, const SDL_Rect& src, const SDL_FRect& dst, doubl
     SDL_SetTextureAlphaMod(t, style.alpha);
     SDL_SetTextureColorMod(t, static_cast<Uint8>(Kit.bright_r), static_cast<Uint8>(Kit.bright_g),
                            static_cast<Uint8>(Kit.bright_b));
+    // Magnified or turned pictures are filtered smoothly; pictures drawn at
+    // their own size stay pixel-exact (the window's whole-factor scaling of
+    // the finished frame is a separate, nearest-neighbour step).
+    bool resampled = dst.w != static_cast<float>(src.w) || dst.h != static_cast<float>(src.h) || degrees != 0.0;
+    SDL_SetTextureScaleMode(t, resampled ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     return SDL_RenderCopyExF(Kit.renderer, t, &src, &dst, degrees, nullptr,
                              mirror ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE) == 0 ? 0 : -1;
 }

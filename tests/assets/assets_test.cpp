@@ -423,6 +423,55 @@ TEST_F(Assets, TilesAndSeamlessBackgrounds) {
     }
 }
 
+// Tile letters that are variants of one part of the terrain (the stage kit
+// mixes them) look different inside but meet their neighbours exactly like
+// each other: the pixels along the sides where they join other terrain
+// agree. Metal (and the fortress's steel-plate ground) is left out of the
+// edge check: its plates are lit one by one and meet at a seam.
+TEST_F(Assets, TileVariantsDifferInsideAndJoinAlike) {
+    struct Group {
+        const char* letters;
+        bool tops_and_bottoms;  // fill: joins on all four sides; surfaces: left and right
+        bool plates;
+    };
+    const Group groups[] = {{"bc", false, false}, {"fgh", true, false}, {"kl", false, false},
+                            {"rst", true, true},  {"wx", true, false}};
+    auto diff = [](Uint32 a, Uint32 b) {
+        int d = 0;
+        for (int k = 0; k < 32; k += 8) d = std::max(d, std::abs(int((a >> k) & 255) - int((b >> k) & 255)));
+        return d;
+    };
+    for (int t = 0; t < 5; t++) {
+        std::string path = DATA + "img/map/" + std::to_string(t) + ".png";
+        SDL_Surface* raw = IMG_Load(path.c_str());
+        ASSERT_NE(raw, nullptr) << path;
+        SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(raw);
+        ASSERT_NE(s, nullptr);
+        for (const Group& g : groups)
+            for (const char* a = g.letters; *a; a++)
+                for (const char* b = a + 1; *b; b++) {
+                    const int ta = (*a - 'a') * 32, tb = (*b - 'a') * 32;
+                    int inside = 0, edge = 0;
+                    for (int y = 8; y < 24; y++)
+                        for (int x = 8; x < 24; x++)
+                            if (diff(Pixel(s, ta + x, y), Pixel(s, tb + x, y)) > 24) inside++;
+                    for (int k = 0; k < 32; k++) {
+                        edge = std::max({edge, diff(Pixel(s, ta, k), Pixel(s, tb, k)),
+                                         diff(Pixel(s, ta + 31, k), Pixel(s, tb + 31, k))});
+                        if (g.tops_and_bottoms)
+                            edge = std::max({edge, diff(Pixel(s, ta + k, 0), Pixel(s, tb + k, 0)),
+                                             diff(Pixel(s, ta + k, 31), Pixel(s, tb + k, 31))});
+                    }
+                    EXPECT_GE(inside, 10) << "set " << t << ": '" << *a << "' and '" << *b << "' look alike";
+                    if (!g.plates && !(t == 2 && *a < 'n')) {
+                        EXPECT_LE(edge, 8) << "set " << t << ": '" << *a << "' and '" << *b << "' join differently";
+                    }
+                }
+        SDL_FreeSurface(s);
+    }
+}
+
 TEST_F(Assets, SoundEffectsAre44kHz16Bit) {
     for (int i = 0; i <= 46; i++) {
         std::string path = DATA + "wav/" + std::to_string(i) + ".wav";

@@ -261,6 +261,26 @@ TEST_P(StageFiles, MapLinesAreFullWidthAndEndInCrLf) {
               static_cast<int>(lines.size()));
 }
 
+// The terrain never shows one tile over and over: a fill with three looks
+// (ground f g h, metal r s t) never sits beside or above the same look, a
+// part with two (ground tops b c, undersides k l, rock fill w x) is never
+// three alike in a row.
+TEST_P(StageFiles, TileVariantsNeverRepeatSideBySide) {
+    const int n = GetParam();
+    std::vector<std::string> lines = SplitCrLf(ReadFile(StageMapPath(n)));
+    int repeats = 0;
+    for (int r = 0; r < static_cast<int>(lines.size()); r++)
+        for (int c = 0; c < static_cast<int>(lines[r].size()); c++) {
+            const char t = lines[r][c];
+            if (t == 'f' || t == 'g' || t == 'h' || t == 'r' || t == 's' || t == 't') {
+                if (At(lines, r, c - 1) == t || At(lines, r - 1, c) == t) repeats++;
+            } else if (t == 'b' || t == 'c' || t == 'k' || t == 'l' || t == 'w' || t == 'x') {
+                if (At(lines, r, c - 1) == t && At(lines, r, c - 2) == t) repeats++;
+            }
+        }
+    EXPECT_EQ(repeats, 0) << "stage " << n;
+}
+
 TEST_P(StageFiles, EventRecordsAreCompleteAndInFrameOrder) {
     const int n = GetParam();
     std::vector<StageEventRecord> events = ReadEvents(n);

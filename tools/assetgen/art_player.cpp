@@ -11,46 +11,168 @@ namespace {
 const Rgb GLOW = pal::PLAYER_GLOW;
 const Rgb BLUE = pal::PLAYER_BLUE;
 
+// ---- Explosions --------------------------------------------------------------
+// Colour of a burst by its heat, hottest last.
+struct HeatStop {
+    double heat;
+    Rgb c;
+};
+const HeatStop FIRE[] = {
+    {0.00, Hex(0x2e2628)}, {0.18, Hex(0x5a3a30)}, {0.32, Hex(0xb02a0c)}, {0.48, Hex(0xf06a14)},
+    {0.64, Hex(0xffae2c)}, {0.80, Hex(0xffe27a)}, {1.00, Hex(0xfffcf0)},
+};
+const HeatStop PLASMA[] = {
+    {0.00, Hex(0x242a3a)}, {0.18, Hex(0x34466a)}, {0.32, Hex(0x2a62d8)}, {0.50, Hex(0x3aa8ff)},
+    {0.66, Hex(0x62eeff)}, {0.82, Hex(0xc8fbff)}, {1.00, Hex(0xffffff)},
+};
+
+Rgb HeatColour(const HeatStop* ramp, int n, double h) {
+    h = std::clamp(h, 0.0, 1.0);
+    for (int k = 1; k < n; k++)
+        if (h <= ramp[k].heat) return Mix(ramp[k - 1].c, ramp[k].c, (h - ramp[k - 1].heat) / (ramp[k].heat - ramp[k - 1].heat));
+    return ramp[n - 1].c;
+}
+
+// One frame of a burst painted pixel by pixel into a size x size cell: a
+// turbulent fireball of overlapping billows that swell, rise a little and
+// cool from white heat through flame to lit smoke. t runs 0..1 over the
+// animation. Soft throughout, so it stays smooth when magnified.
+void PaintBurst(cairo_t* cr, int size, double r, double t, uint32_t seed, const HeatStop* ramp, int ramp_n) {
+    struct Billow {
+        double ang, dist, size, delay;
+    };
+    Rng rng(seed);
+    Billow b[16];
+    for (int i = 0; i < 16; i++) {
+        Billow& q = b[i];
+        q.ang = (i * 0.618034 + rng.Range(-0.08, 0.08)) * 2 * M_PI;  // spread all round
+        q.dist = i < 4 ? rng.Range(0.0, 0.2) : rng.Range(0.3, 0.62);
+        q.size = rng.Range(0.32, 0.5);
+        q.delay = rng.Range(0.0, 0.25) * q.dist;
+    }
+    double c0 = size / 2.0;
+    Image img(size, size);
+    double cool = std::pow(t, 0.8);  // how far the fire has burnt down
+    double fade = t < 0.55 ? 1.0 : std::max(0.0, 1.0 - (t - 0.55) / 0.45);
+    for (int y = 0; y < size; y++)
+        for (int x = 0; x < size; x++) {
+            double px = x + 0.5, py = y + 0.5;
+            double density = 0, core = 0;
+            for (const Billow& q : b) {
+                double lt = std::clamp((t - q.delay) / (1.0 - q.delay), 0.0, 1.0);
+                if (t < q.delay) continue;
+                double grow = 0.35 + 0.65 * std::sqrt(lt);
+                double d = q.dist * r * (0.35 + 0.8 * std::sqrt(lt));
+                double bx = c0 + std::cos(q.ang) * d, by = c0 + std::sin(q.ang) * d - lt * r * 0.14;
+                double br = q.size * r * grow;
+                double e = ((px - bx) * (px - bx) + (py - by) * (py - by)) / (br * br);
+                if (e < 6) {
+                    double v = std::exp(-1.3 * e);
+                    density += v;
+                    core += v * (1.0 - q.dist);
+                }
+            }
+            // turbulence that drifts outward as the burst evolves
+            double nx = (px - c0) / r, ny = (py - c0) / r;
+            double turb = Fbm(nx * 2.2 + 5.0 - nx * t * 0.8, ny * 2.2 + 3.0 - ny * t * 0.8 + t * 0.6, 0, 0, 4, seed + 7);
+            density *= 0.3 + 1.4 * turb;
+            double a = std::clamp((density - 0.22) * 1.4, 0.0, 1.0) * fade;
+            if (a <= 0.002) continue;
+            // flame tongues: finer noise breaks the heat into streaks
+            double fine = Fbm(nx * 5.5 + 1.0 - nx * t * 1.5, ny * 5.5 + 9.0 - ny * t * 1.5 + t, 0, 0, 4, seed + 13);
+            double heat = std::clamp(core * 0.72 * (1.1 - cool * 1.3) + (fine - 0.5) * 0.75 + (turb - 0.5) * 0.35 -
+                                         cool * 0.15 + 0.08,
+                                     0.0, 1.0);
+            Rgb c = HeatColour(ramp, ramp_n, heat);
+            // smoke is lit from the upper left
+            if (heat < 0.3) {
+                double lit = std::clamp(0.5 - 0.6 * (nx + ny) * 0.5 + (turb - 0.5), 0.0, 1.0);
+                c = Mix(Darker(c, 0.35), Lighter(c, 0.35), lit);
+            }
+            img.Put(x, y, c, a);
+        }
+    Canvas layer = img.ToCanvas();
+    cairo_set_source_surface(cr, layer.surface, 0, 0);
+    cairo_paint(cr);
+    FreeCanvas(layer);
+}
+
+// The flash, the shock ring and the flying sparks around a burst.
+void BurstLights(cairo_t* cr, double cx, double cy, double r, double t, uint64_t seed, Rgb flash, Rgb spark) {
+    if (t < 0.25) Glow(cr, cx, cy, r * (0.55 + t * 2.0), flash, 1.0 - t / 0.25);
+    if (t < 0.55) {
+        double rr = r * (0.2 + t * 1.45), w = r * 0.09 * (1 - t / 0.55);
+        cairo_pattern_t* g = cairo_pattern_create_radial(cx, cy, std::max(0.0, rr - w), cx, cy, rr + w);
+        AddStop(g, 0, flash, 0);
+        AddStop(g, 0.6, flash, 0.75 * (1 - t / 0.55));
+        AddStop(g, 1, flash, 0);
+        cairo_set_source(cr, g);
+        cairo_arc(cr, cx, cy, rr + w, 0, 2 * M_PI);
+        cairo_fill(cr);
+        cairo_pattern_destroy(g);
+    }
+    if (t < 0.75) {
+        Rng rng(seed);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        for (int i = 0; i < 14; i++) {
+            double ang = rng.Range(0, 2 * M_PI), sp = rng.Range(0.55, 1.0) * r;
+            double d0 = sp * (0.15 + t * 1.15), d1 = d0 + r * 0.16 * (1 - t);
+            double x0 = cx + std::cos(ang) * d0, y0 = cy + std::sin(ang) * d0;
+            double x1 = cx + std::cos(ang) * d1, y1 = cy + std::sin(ang) * d1;
+            double a = 1.0 - t / 0.75;
+            cairo_move_to(cr, x0, y0);
+            cairo_line_to(cr, x1, y1);
+            cairo_set_line_width(cr, std::max(1.2, r * 0.05));
+            SetColour(cr, spark, 0.45 * a);
+            cairo_stroke(cr);
+            cairo_move_to(cr, x0, y0);
+            cairo_line_to(cr, x1, y1);
+            cairo_set_line_width(cr, std::max(0.8, r * 0.022));
+            SetColour(cr, Lighter(spark, 0.7), a);
+            cairo_stroke(cr);
+        }
+    }
+}
+
 void ShipPicture() {
     Canvas c = NewCanvas(64, 64);
     DrawPlayerShip(c.cr);
     SavePng(c, "img/char/0.png");
 }
 
-// 16 frames: the ship flashes, breaks apart in a blue-white burst and its
-// pieces tumble away in smoke.
+// 16 frames: the ship flashes white, bursts in a blue-white ball of plasma
+// with a shock ring and sparks that fill the cell, its hull breaks into
+// tumbling pieces, and the cloud cools to smoke.
 void ShipDeath() {
     Canvas c = Sheet(16, 1, 64, 64, [](cairo_t* cr, int f) {
         double t = f / 15.0;
-        Rng rng("ship-death");
         if (f < 3) {
             cairo_save(cr);
             DrawPlayerShip(cr, false);
             cairo_restore(cr);
-            Glow(cr, 34, 30, 14 + f * 8, pal::WHITE, 1.0 - f * 0.2);
+            Glow(cr, 32, 32, 16 + f * 9, pal::WHITE, 1.0 - f * 0.25);
         }
-        // fragments
-        for (int i = 0; i < 9; i++) {
-            double ang = rng.Range(0, 2 * M_PI), sp = rng.Range(12, 30), rot = rng.Range(-4, 4);
-            double sz = rng.Range(2.5, 6);
+        PaintBurst(cr, 64, 29, std::min(1.0, t * 1.15), 78, PLASMA, 7);
+        // hull fragments
+        Rng rng("ship-death");
+        for (int i = 0; i < 10; i++) {
+            double ang = rng.Range(0, 2 * M_PI), sp = rng.Range(16, 30), rot = rng.Range(-5, 5);
+            double sz = rng.Range(1.6, 3.4);
             if (f < 2) continue;
-            double d = sp * t;
-            double px = 34 + std::cos(ang) * d, py = 30 + std::sin(ang) * d;
+            double d = sp * std::sqrt(t);
+            double px = 32 + std::cos(ang) * d, py = 32 + std::sin(ang) * d;
             cairo_save(cr);
+            cairo_push_group(cr);
             cairo_translate(cr, px, py);
             cairo_rotate(cr, rot * t);
             Polygon(cr, {-sz, -sz * 0.4, sz * 0.7, -sz * 0.6, sz, sz * 0.5, -sz * 0.5, sz * 0.6});
-            ShadeFill(cr, Mix(pal::PLAYER_HULL, Hex(0x404858), t), -sz, -sz, 2 * sz, 2 * sz, 0.8);
+            ShadeFill(cr, Mix(pal::PLAYER_HULL, Hex(0x5a6478), t), -sz, -sz, 2 * sz, 2 * sz, 0.7);
+            cairo_pop_group_to_source(cr);
+            cairo_paint_with_alpha(cr, t < 0.6 ? 1.0 : std::max(0.0, 1.0 - (t - 0.6) / 0.4));  // they fade out
             cairo_restore(cr);
+            if (t < 0.7) Glow(cr, px, py, sz * 1.6, GLOW, 0.5 * (1 - t / 0.7));
         }
-        DrawFireExplosion(cr, 32, 31, 27, std::min(1.0, t * 1.05), 77);
-        if (f >= 1 && f < 8) {
-            double rr = 8 + f * 4.5;
-            cairo_set_line_width(cr, 2.5 - f * 0.25);
-            SetColour(cr, GLOW, 0.9 - f * 0.11);
-            cairo_arc(cr, 32, 31, rr, 0, 2 * M_PI);
-            cairo_stroke(cr);
-        }
+        BurstLights(cr, 32, 32, 31, std::min(1.0, t * 1.1), 79, Hex(0xd8fcff), GLOW);
     });
     SavePng(c, "img/char/0bomb.png");
 }
@@ -321,10 +443,14 @@ void BombBlast() {
     SavePng(c, "img/char/ImgVorlin.png");
 }
 
-// Enemies' explosion: 16 frames of 96 x 96, fire and smoke.
+// Enemies' explosion: 16 frames of 96 x 96, a fireball that swells and
+// burns down to smoke, with flash, shock ring and sparks. Bosses show it six
+// times magnified, so it is painted soft and detailed rather than crisp.
 void Explosion() {
     Canvas c = Sheet(16, 1, 96, 96, [](cairo_t* cr, int f) {
-        DrawFireExplosion(cr, 48, 48, 44, f / 15.0, 1234);
+        double t = f / 15.0;
+        PaintBurst(cr, 96, 43, t, 1234, FIRE, 7);
+        BurstLights(cr, 48, 48, 46, t, 1235, Hex(0xfff4c8), Hex(0xffc850));
     });
     SavePng(c, "img/common/ImgBomb00.png");
 }

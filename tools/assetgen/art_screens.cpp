@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "art.h"
 #include "assets.h"
@@ -60,6 +62,49 @@ void Panel(cairo_t* cr, double x, double y, double w, double h, double alpha = 0
     cairo_set_line_width(cr, 1);
     SetColour(cr, edge, 0.35);
     cairo_stroke(cr);
+}
+
+// A keyboard key with its letter, h pixels tall, its left edge at x and
+// centred on cy; returns its width. Screens that wait for a key show it.
+double KeyCap(cairo_t* cr, const std::string& letter, double x, double cy, double h, Rgb accent = GOLD) {
+    double w = h;
+    double y = cy - h / 2;
+    RoundRect(cr, x, y + 1.5, w, h, h * 0.2);  // the key's side
+    SetColour(cr, Darker(accent, 0.55));
+    cairo_fill(cr);
+    RoundRect(cr, x, y, w, h - 1.5, h * 0.2);
+    cairo_pattern_t* g = cairo_pattern_create_linear(0, y, 0, y + h);
+    AddStop(g, 0, Hex(0xfdfcf4));
+    AddStop(g, 1, Hex(0xc8c4b4));
+    cairo_set_source(cr, g);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(g);
+    cairo_set_line_width(cr, 1.2);
+    SetColour(cr, pal::OUTLINE);
+    cairo_stroke(cr);
+    TextStyle st = Latin(h * 0.62, Hex(0x1a1420), 0);
+    TextMid(cr, letter, x + w / 2, cy - 0.5, st, Align::CENTRE);
+    return w;
+}
+
+// A row of keys and what they do ({"Z", "決定"}, ...), drawn from x
+// (Align::RIGHT: ending at x) and centred on cy.
+void KeyHints(cairo_t* cr, const std::vector<std::pair<std::vector<std::string>, std::string>>& hints, double x,
+              double cy, double h, const TextStyle& st, Align align) {
+    auto run = [&](bool draw) {
+        double px = x;
+        for (const auto& [keys, caption] : hints) {
+            for (const std::string& k : keys) px += (draw ? KeyCap(cr, k, px, cy, h) : h) + 2;
+            px += 3;
+            px += draw ? TextMid(cr, caption, px, cy, st) : TextWidth(cr, caption, st);
+            px += 14;
+        }
+        return px - 14 - x;
+    };
+    double w = run(false);
+    if (align == Align::RIGHT) x -= w;
+    if (align == Align::CENTRE) x -= w / 2;
+    run(true);
 }
 
 void Stars(cairo_t* cr, double x, double y, double w, double h, int n, Rng& rng, double max_alpha = 1.0) {
@@ -230,8 +275,8 @@ void TitleFront() {
         st.outline_colour = Hex(0x081030);
         TextMid(cr, MENU_CAPTIONS[i], MENU_X, 349 + 30 * i + 15, st);
     }
-    TextStyle hint = Japanese(11, Hex(0xa0b0d0), 1.0);
-    DrawText(cr, "↑↓ 選択   Z 決定   ←→ 変更", 632, 466, hint, Align::RIGHT);
+    KeyHints(cr, {{{"↑", "↓"}, "選択"}, {{"Z"}, "決定"}, {{"←", "→"}, "変更"}}, 630, 468, 15,
+             Japanese(11, Hex(0xc0d0ec), 1.0), Align::RIGHT);
     SavePng(c, "img/common/titleFront.png");
 }
 
@@ -439,18 +484,28 @@ TextStyle BannerStyle(double size, Rgb top, Rgb bottom) {
 }
 
 void GameOver() {
-    // drawn at (224, 228): 192 wide, centred on the screen
-    Canvas c = NewCanvas(192, 48);
-    DrawText(c.cr, "GAME OVER", 96, 8, BannerStyle(25, Hex(0xffd0c0), Hex(0xd02020)), Align::CENTRE);
+    // drawn at (224, 228): 192 wide, centred on the screen; with no
+    // continue left the only way on is Z, which ends the game
+    TextStyle hint = Japanese(14, pal::WHITE, 1.4);
+    Canvas c = NewCanvas(192, 84);
+    cairo_t* cr = c.cr;
+    DrawText(cr, "GAME OVER", 96, 8, BannerStyle(25, Hex(0xffd0c0), Hex(0xd02020)), Align::CENTRE);
+    Panel(cr, 16, 50, 160, 32, 0.78, Hex(0xd06040));
+    double kx = 96 - (24 + 8 + TextWidth(cr, "ゲーム終了", hint)) / 2;
+    KeyCap(cr, "Z", kx, 66, 22);
+    TextMid(cr, "ゲーム終了", kx + 32, 66, hint);
     SavePng(c, "img/common/ImgGameOver.png");
 
-    Canvas c2 = NewCanvas(192, 150);
-    cairo_t* cr = c2.cr;
+    // with continues left (ImgCredit comes at y 416, 188 further down)
+    Canvas c2 = NewCanvas(192, 160);
+    cr = c2.cr;
     DrawText(cr, "GAME OVER", 96, 8, BannerStyle(25, Hex(0xffd0c0), Hex(0xd02020)), Align::CENTRE);
-    Panel(cr, 6, 58, 180, 86, 0.75, Hex(0xd06040));
-    DrawText(cr, "CONTINUE?", 96, 64, Latin(17, GOLD, 1.6), Align::CENTRE);
-    DrawText(cr, "C キー : コンティニュー", 96, 94, Japanese(14), Align::CENTRE);
-    DrawText(cr, "Z キー : あきらめる", 96, 116, Japanese(14, Hex(0xb0b8c8)), Align::CENTRE);
+    Panel(cr, 4, 54, 184, 104, 0.8, Hex(0xd06040));
+    DrawText(cr, "CONTINUE?", 96, 60, Latin(18, GOLD, 1.6), Align::CENTRE);
+    KeyCap(cr, "C", 18, 100, 26, Hex(0x60e070));
+    TextMid(cr, "コンティニュー", 54, 100, Japanese(15, Hex(0xd8ffd0), 1.4));
+    KeyCap(cr, "Z", 18, 134, 26);
+    TextMid(cr, "あきらめる", 54, 134, Japanese(15, Hex(0xd0d4e0), 1.4));
     SavePng(c2, "img/common/ImgGameOver2.png");
 
     // drawn at (224, 416); the credit digit goes at (388, 419), i.e. x 164
@@ -463,17 +518,48 @@ void GameOver() {
 }
 
 void StageClear() {
-    // drawn at (160, 229); the stage number plate goes at (210, 228), x 50..84
-    Canvas c = NewCanvas(320, 24);
+    // drawn at (160, 229), last of the clear scene; the stage number plate
+    // comes over it at (210, 228), x 50..84 of the picture. A backing plate
+    // and heavy outlines keep it readable over lasers and explosions.
+    Canvas c = NewCanvas(320, 62);
     cairo_t* cr = c.cr;
-    TextStyle st = BannerStyle(20, Hex(0xfff8c0), Hex(0xffa020));
-    st.shadow = 1.5;
+    RoundRect(cr, 1, 1, 318, 60, 10);
+    cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, 62);
+    AddStop(g, 0, Hex(0x2a2008), 0.88);
+    AddStop(g, 0.45, Hex(0x120c04), 0.9);
+    AddStop(g, 1, Hex(0x06050a), 0.85);
+    cairo_set_source(cr, g);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(g);
+    cairo_set_line_width(cr, 2);
+    SetColour(cr, GOLD);
+    cairo_stroke(cr);
+    RoundRect(cr, 4, 4, 312, 54, 8);
+    cairo_set_line_width(cr, 1);
+    SetColour(cr, GOLD, 0.35);
+    cairo_stroke(cr);
+    // a well for the number plate
+    RoundRect(cr, 48, 0, 38, 26, 4);
+    SetColour(cr, pal::BLACK, 0.7);
+    cairo_fill(cr);
+    TextStyle st = BannerStyle(27, Hex(0xfff8c0), Hex(0xffa020));
+    st.outline = 3;
+    st.shadow = 2;
     st.letter_spacing = -1;
     // "STAGE" must end before the number plate at x 50, outline and slant included.
-    TextStyle word = st;
-    while (word.size > 8 && TextWidth(cr, "STAGE", word) > 42) word.size -= 1;
-    TextMid(cr, "STAGE", 1, 12, word);
-    TextMid(cr, "CLEAR!", 92, 12, st);
+    TextStyle word = BannerStyle(18, Hex(0xfff8c0), Hex(0xffa020));
+    word.outline = 2.4;
+    word.shadow = 1.5;
+    while (word.size > 8 && TextWidth(cr, "STAGE", word) > 40) word.size -= 1;
+    TextMid(cr, "STAGE", 6, 13, word);
+    while (st.size > 12 && TextWidth(cr, "CLEAR!", st) > 222) st.size -= 1;
+    TextMid(cr, "CLEAR!", 92, 15, st);
+    cairo_rectangle(cr, 14, 32.5, 292, 1.2);
+    SetColour(cr, GOLD, 0.5);
+    cairo_fill(cr);
+    TextStyle jp = Japanese(15, Hex(0xfff0c8), 1.6);
+    jp.bold = true;
+    TextMid(cr, "作戦区域　突破！", 160, 46, jp, Align::CENTRE);
     SavePng(c, "img/common/ImgStageClear.png");
 }
 
@@ -625,7 +711,8 @@ void StageSelectBack() {
     cairo_pattern_destroy(g);
     DrawText(cr, "STAGE SELECT", 320, 30, BannerStyle(34, Hex(0xf0f8ff), Hex(0x60b0ff)), Align::CENTRE);
     DrawText(cr, "次の作戦区域を選べ", 320, 100, Japanese(18, Hex(0xe0e8ff), 1.6), Align::CENTRE);
-    DrawText(cr, "↑↓ ルート選択　　Z 決定", 320, 134, Japanese(13, Hex(0xa8b8d8), 1.2), Align::CENTRE);
+    KeyHints(cr, {{{"↑", "↓"}, "ルート選択"}, {{"Z"}, "決定"}}, 320, 143, 18, Japanese(13, Hex(0xc0d0ec), 1.2),
+             Align::CENTRE);
     // world legend
     const int order[5] = {0, 1, 2, 4, 3};
     for (int i = 0; i < 5; i++) {
@@ -694,8 +781,9 @@ void Missions() {
         TextMid(cr, "MISSION CLEAR", 63, 15, badge, Align::CENTRE);
         TextStyle rw = Japanese(13, Hex(0xffe890), 1.2);
         std::string reward = std::string("報酬：") + MISSIONS[m].reward;
-        double rw_w = TextWidth(cr, reward, rw);
+        double rw_w = TextWidth(cr, reward, rw) + 30;  // and the key that goes on
         TextMid(cr, reward, 634 - rw_w, 15, rw);
+        KeyCap(cr, "Z", 614, 14.5, 20);
         TextStyle nm = Japanese(16, pal::WHITE, 1.5);
         nm.bold = true;
         TextFit(cr, std::string("「") + MISSIONS[m].name + "」", 130, 15, 634 - rw_w - 24 - 130, nm);
@@ -763,6 +851,7 @@ void Ending() {
     Panel(cr, 2, 2, 552, 60, 0.8, GOLD);
     DrawText(cr, "THE END", 278, 5, BannerStyle(30, Hex(0xfffae0), Hex(0xffa020)), Align::CENTRE);
     DrawText(cr, "遊んでくれてありがとう！", 278, 41, Japanese(14, pal::WHITE, 1.3), Align::CENTRE);
+    KeyCap(cr, "Z", 500, 32, 24);
     SavePng(t, "img/common/ImgEndingText.png");
 }
 

@@ -70,13 +70,19 @@ BOSS_WARNING = 10000   # + boss number
 STOP_SCROLL = 20001    # the event that ends the scroll at once
 
 # What the three materials look like in each world (the 26 tiles of every
-# sheet share one layout: a..m ground, n..v metal, w..z rock).
+# sheet share one layout: a..m ground, n..v metal, w..z rock; TILE_LETTERS
+# says which letter is which part and which are variants).
 LOOKS = {
-    0: 'ground: brown soil under grass; metal: grey panels, gold trim; rock: grey boulders',
-    1: 'ground: layered cave stone with moss; metal: copper panels; rock: violet crystal',
-    2: 'ground: steel plates, hazard-striped tops; metal: brass panels with vents; rock: grey',
-    3: 'ground: dark hull with glowing circuits; metal: silver, blue trim; rock: cratered asteroid',
-    4: 'ground: bricks with snow on top; metal: blue-grey, orange trim; rock: ice and cloud',
+    0: 'ground: brown soil under ragged grass, pebbles, stones and roots; '
+       'metal: steel-blue plates with vents, hatches, deck lights, gold trim; rock: grey stone with cracks',
+    1: 'ground: layered cave stone with moss and glowing crystal specks; '
+       'metal: copper plates with vents and hatches; rock: violet crystal with crystal clusters',
+    2: 'ground: steel plates with hazard-striped tops, vents and warning lamps; '
+       'metal: brass plates with vents and hatches; rock: grey rubble',
+    3: 'ground: dark hull with glowing circuit traces, each tile its own; '
+       'metal: white station plates, blue trim; rock: cratered asteroid',
+    4: 'ground: bricks of varied tone with grass, moss, cracks and gaps; '
+       'metal: blue-grey plates, orange trim; rock: streaked ice',
 }
 
 # ---------------------------------------------------------------- items
@@ -169,6 +175,27 @@ BODY_COLS = 3                 # columns an installation's body may reach into
 # ---------------------------------------------------------------- materials
 GROUND, METAL, ROCK = 'ground', 'metal', 'rock'
 _MAT_CODE = {GROUND: 'g', METAL: 'm', ROCK: 'r'}
+
+# The letters the map writes for each part of the terrain, per material code
+# (the tile sheets of every world draw them; tools/assetgen/art_map.cpp).
+# Where a part has several letters they are variants of one look, picked so
+# that neighbours differ; every letter of a material joins every other one.
+#   ground  a  top-left corner    b c   top surface   d  top-right corner
+#           e  left face          f g h fill          i  right face
+#           j  bottom-left corner k l   underside     m  bottom-right corner
+#   metal   n  top-left corner    o     top           p  top-right corner
+#           q  left face          r s t fill          u  right face
+#           v  underside, also the bottom corners
+#   rock    y  rough top (also one-row ledges)   w x  fill   z  jagged underside
+# Rock has no faces or corners: its masses are rough all round. Inside
+# corners of ground and metal take the fill.
+TILE_LETTERS = {
+    'g': {'top_left': 'a', 'top': 'bc', 'top_right': 'd', 'left': 'e', 'fill': 'fgh', 'right': 'i',
+          'bottom_left': 'j', 'under': 'kl', 'bottom_right': 'm'},
+    'm': {'top_left': 'n', 'top': 'o', 'top_right': 'p', 'left': 'q', 'fill': 'rst', 'right': 'u',
+          'bottom_left': 'v', 'under': 'v', 'bottom_right': 'v'},
+    'r': {'top': 'y', 'fill': 'wx', 'under': 'z'},
+}
 
 COMMANDS = set('!+-12346789%*5')
 DIRECTIONS = {'6': 0, '3': 1, '2': 2, '1': 3, '4': 4, '7': 5, '8': 6, '9': 7}
@@ -613,57 +640,64 @@ class Stage:
             return False
         return self.mat[rr][cc] is None
 
-    def _tile(self, r, c):
+    def _shape(self, r, c):
+        """The cell's material code and the part of the terrain it is: a
+        corner, a surface, a face or the fill (see TILE_LETTERS)."""
         m = self.mat[r][c]
         if m is None:
-            return ' '
+            return None
 
         def air(rr, cc):
             return self._air_for_tile(r, c, rr, cc)
 
         n, s, w, e = air(r - 1, c), air(r + 1, c), air(r, c - 1), air(r, c + 1)
         if m == 'r':
-            if n and s:
-                return 'w'
-            if n:
-                return 'y'
-            if s:
-                return 'z'
-            return 'x'
-        base = 'a' if m == 'g' else 'n'
-
-        def t(k):
-            return chr(ord(base) + k)
-
+            return m, 'top' if n else 'under' if s else 'fill'
         if n:
-            return t(0) if w else t(2) if e else t(1)
+            return m, 'top_left' if w else 'top_right' if e else 'top'
         if s:
-            return t(6) if w else t(8) if e else t(7)
+            return m, 'bottom_left' if w else 'bottom_right' if e else 'under'
         if w:
-            return t(3)
+            return m, 'left'
         if e:
-            return t(5)
-        if m == 'g':
-            # inner corners: only ground has them
-            if air(r - 1, c - 1):
-                return 'j'
-            if air(r - 1, c + 1):
-                return 'k'
-            if air(r + 1, c - 1):
-                return 'l'
-            if air(r + 1, c + 1):
-                return 'm'
-        return t(4)
+            return m, 'right'
+        return m, 'fill'
+
+    @staticmethod
+    def _pick(options, r, c, left, left2, up):
+        """One of a part's variants for the cell at (r, c): a fixed scatter
+        that never puts the same variant beside or above itself (with two
+        variants: never three alike in a row)."""
+        if len(options) == 1:
+            return options
+        h = (r * 0x9E3779B1 + c * 0x85EBCA77 + 0x165667B1) & 0xffffffff
+        h ^= h >> 15
+        h = (h * 0x2C1B3C6D) & 0xffffffff
+        h ^= h >> 12
+        if len(options) == 2:
+            k = h % 2
+            if left == left2 == options[k]:
+                k ^= 1
+            return options[k]
+        free = [o for o in options if o != left and o != up]
+        return free[h % len(free)]
 
     def grid(self):
         """The map as a list of row strings: tiles, installations, commands."""
         last_blank = self.rows > BAND_ROWS * self.bands
         rows = []
         for r in range(self.rows):
-            if last_blank and r == self.rows - 1:
-                rows.append([' '] * self.width)
-            else:
-                rows.append([self._tile(r, c) for c in range(self.width)])
+            row = [' '] * self.width
+            if not (last_blank and r == self.rows - 1):
+                above = rows[r - 1] if r else None
+                for c in range(self.width):
+                    shape = self._shape(r, c)
+                    if shape is None:
+                        continue
+                    row[c] = self._pick(TILE_LETTERS[shape[0]][shape[1]], r, c,
+                                        row[c - 1] if c else ' ', row[c - 2] if c > 1 else ' ',
+                                        above[c] if above else ' ')
+            rows.append(row)
         for (r, c), ch in self.marks.items():
             rows[r][c] = ch
         return [''.join(row) for row in rows]
