@@ -53,7 +53,7 @@ TEST(Trace, AFileThatCannotBeWrittenEndsWithStatusTwo) {
 // points.
 TEST(Trace, OneLinePerFrameAndTheRunIsUnchanged) {
     const std::vector<std::string> run = {"--headless", "--stage", "0", "--autopilot", "--invincible",
-                                          "--seed", "3", "--frames", "11400", "--record", "run.rec"};
+                                          "--seed", "3", "--frames", "12800", "--record", "run.rec"};
     std::string plain = MakeTempDir(), traced = MakeTempDir();
     LinkGameData(plain);
     LinkGameData(traced);
@@ -83,7 +83,7 @@ TEST(Trace, OneLinePerFrameAndTheRunIsUnchanged) {
             EXPECT_GT(std::stoi(f[T_BOSS_HP]), 0) << line;
         }
     }
-    EXPECT_EQ(frames, 11400);
+    EXPECT_EQ(frames, 12800);
     EXPECT_TRUE(midboss);
     EXPECT_TRUE(warning);
     EXPECT_TRUE(boss_hp);
