@@ -45,6 +45,7 @@ std::vector<ChannelUse> channels;
 uint64_t play_clock = 0;
 // The handle whose track the music stream was last started for.
 int music_owner = 0;
+int sound_pauses = 0;         // nested pauses of all sound (player, focus)
 
 bool StreamedFile(const char* path) {
     size_t n = std::strlen(path);
@@ -134,18 +135,23 @@ void SoundShutdown() {
         s.alive = false;   // old handles stay invalid
     }
     music_owner = 0;
+    sound_pauses = 0;
     channels.clear();
     if (Kit.audio_open) Mix_CloseAudio();
     Mix_Quit();
     Kit.audio_open = false;
 }
 
+// Pauses nest (the player's pause, then a focus loss inside it): the sound
+// resumes only when the last of them ends.
 void SoundPauseAll(bool pause) {
     if (!Kit.audio_open) return;
     if (pause) {
-        Mix_Pause(-1);
-        Mix_PauseMusic();
-    } else {
+        if (sound_pauses++ == 0) {
+            Mix_Pause(-1);
+            Mix_PauseMusic();
+        }
+    } else if (sound_pauses > 0 && --sound_pauses == 0) {
         Mix_Resume(-1);
         Mix_ResumeMusic();
     }

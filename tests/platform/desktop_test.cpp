@@ -194,6 +194,20 @@ TEST_F(WindowedDesktopTest, EffectsAndMusicPlayAtThePlayersLevels) {
     }
 }
 
+// A focus loss inside the player's pause must not bring the sound back.
+TEST_F(WindowedDesktopTest, SoundStaysPausedUntilTheLastPauseEnds) {
+    int music = LoadSoundMem(MakeWav("m.mp3", 3000).c_str(), 3);
+    MusicHandle = music;
+    ASSERT_EQ(PlaySoundMem(music, DX_PLAYTYPE_BACK, TRUE), 0);
+    PauseSound(true);        // the player's pause
+    SoundPauseAll(true);     // focus lost while paused
+    SoundPauseAll(false);    // focus back
+    EXPECT_TRUE(Mix_PausedMusic());
+    PauseSound(false);
+    EXPECT_FALSE(Mix_PausedMusic());
+    StopSoundMem(music);
+}
+
 TEST(DataFolder, GamePathsAreReadFromTheDataFolder) {
     EXPECT_EQ(DataPath("data/map/0_map.dat"), "data/map/0_map.dat");
     SetDataFolder("/opt/game/share/vorlin2/");
