@@ -220,16 +220,16 @@ protected:
 
     static std::vector<float> Effect(int n) {
         std::string path = DATA + "wav/" + std::to_string(n) + ".wav";
-        SDL_AudioSpec spec;
+        SDL_AudioSpec format;
         Uint8* buf = nullptr;
         Uint32 len = 0;
         std::vector<float> out;
-        if (!SDL_LoadWAV(path.c_str(), &spec, &buf, &len)) {
+        if (!SDL_LoadWAV(path.c_str(), &format, &buf, &len)) {
             ADD_FAILURE() << path << ": " << SDL_GetError();
             return out;
         }
-        EXPECT_EQ(spec.format, AUDIO_S16LSB) << path;
-        EXPECT_EQ(spec.channels, 1) << path;
+        EXPECT_EQ(format.format, AUDIO_S16LSB) << path;
+        EXPECT_EQ(format.channels, 1) << path;
         const Sint16* s = reinterpret_cast<const Sint16*>(buf);
         for (Uint32 i = 0; i < len / 2; i++) out.push_back(s[i] / 32768.0f);
         SDL_FreeWAV(buf);
