@@ -10,7 +10,8 @@ int EnemyImageHandle(int image, int anim) {
 
 void DrawEnemies() {
     if (SceneDrawsNothing()) return;
-    for (const Enemy& e : Enemies) {
+    for (int i = 0; i < EnemyTop; i++) {
+        const Enemy& e = Enemies[i];
         if (e.active == 0) continue;
         const int handle = EnemyImageHandle(e.image, e.anim);
         if (handle < 0) continue;  // a slot or frame outside the table draws nothing

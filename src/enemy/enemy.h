@@ -84,6 +84,8 @@ struct Enemy {
 };
 
 extern Enemy Enemies[ENEMY_MAX];
+// One past the highest record that may be in use (as EnemyShotTop).
+extern int EnemyTop;
 // Serial given to the next spawned enemy; starts at 1 (0 = no enemy).
 extern uint32_t EnemySerialNext;
 

@@ -7,6 +7,7 @@
 #include "enemy/enemy.h"
 
 Enemy Enemies[ENEMY_MAX];
+int EnemyTop = ENEMY_MAX;
 uint32_t EnemySerialNext = 1;
 
 int BossSlot;
@@ -17,6 +18,9 @@ double BossX, BossY, BossCX, BossCY;
 
 void ClearEnemies() {
     std::memset(Enemies, 0, sizeof Enemies);
+    // The whole pool until the next update has looked (records set up by a
+    // plain write are still found).
+    EnemyTop = ENEMY_MAX;
     // Restarting the numbering keeps every stage the same for replays; old
     // references die with the pool anyway.
     EnemySerialNext = 1;
@@ -58,6 +62,7 @@ int SpawnEnemy(int type, int item, int param, double x, double y, double angle, 
         if (Enemies[i].active == 0) { index = i; break; }
     }
     if (index < 0) return -1;
+    if (EnemyTop < index + 1) EnemyTop = index + 1;
 
     const int rank = GameProgress.rank;
     Enemy& e = Enemies[index];

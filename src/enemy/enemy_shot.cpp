@@ -11,6 +11,7 @@
 #include "stage/stage.h"
 
 EnemyShot EnemyShots[ENEMY_SHOT_MAX];
+int EnemyShotTop = ENEMY_SHOT_MAX;
 
 namespace {
 
@@ -25,6 +26,9 @@ void ClearEnemyShots()
 {
     for (EnemyShot& s : EnemyShots) s = EnemyShot{};
     search_from = 0;
+    // The whole pool until the next update has looked: records set up by a
+    // plain write after the clear are still found.
+    EnemyShotTop = ENEMY_SHOT_MAX;
 }
 
 void FreeEnemyShot(int index)
@@ -61,6 +65,7 @@ int SpawnEnemyShot(int type, double x, double y, double speed, double angle)
         return -1;
     }
     search_from = index + 1;
+    if (EnemyShotTop < index + 1) EnemyShotTop = index + 1;
 
     EnemyShot& s = EnemyShots[index];
     s.active = 1;
@@ -111,8 +116,9 @@ void UpdateEnemyShots()
     const double p_top = Player.y + Player.hit_y;
     const double p_bottom = p_top + Player.hit_h;
 
-    // Shots spawned during the loop at a higher index are updated this frame.
-    for (int i = 0; i < ENEMY_SHOT_MAX; i++) {
+    // Shots spawned during the loop at a higher index are updated this frame
+    // (a spawn raises the top).
+    for (int i = 0; i < EnemyShotTop; i++) {
         EnemyShot& s = EnemyShots[i];
         if (s.active != 1) {
             // Freed outside the shot code: spawns may take it again.
@@ -156,12 +162,15 @@ void UpdateEnemyShots()
         s.cx = s.x + s.width * 0.5;
         s.cy = s.y + s.height * 0.5;
     }
+    while (EnemyShotTop > 0 && EnemyShots[EnemyShotTop - 1].active == 0) EnemyShotTop--;
+    if (search_from > EnemyShotTop) search_from = EnemyShotTop;  // all free from the top on
 }
 
 void DrawEnemyShots()
 {
     if (SceneDrawsNothing()) return;
-    for (const EnemyShot& s : EnemyShots) {
+    for (int i = 0; i < EnemyShotTop; i++) {
+        const EnemyShot& s = EnemyShots[i];
         if (s.active == 0) continue;
         // A picture outside the shot's own slot is not drawn.
         if (s.image < 0 || s.image >= ENEMY_SHOT_IMAGE_SLOTS || s.anim < 0 || s.anim >= SHOT_ANIM_FRAMES)

@@ -58,6 +58,11 @@ struct ShotType {
 };
 
 extern EnemyShot EnemyShots[ENEMY_SHOT_MAX];
+// One past the highest record that may be in use: every record from here on
+// is free, so the per-frame loops stop here instead of walking all 2048.
+// Raised by spawns, lowered at the end of the update, and reset to the whole
+// pool when the pool is cleared.
+extern int EnemyShotTop;
 extern const ShotType ShotTypes[SHOT_TYPE_COUNT];
 
 // The behaviour table (shot_behaviours.cpp): one routine per shot type, each

@@ -166,7 +166,9 @@ void UpdateEnemies() {
     const double top = Player.y + Player.hit_y;
     const Box ship = {left, top, left + Player.hit_w, top + Player.hit_h};
 
-    for (int i = 0; i < ENEMY_MAX; i++) {
+    // Enemies spawned during the loop at a higher index are updated this
+    // frame (a spawn raises the top).
+    for (int i = 0; i < EnemyTop; i++) {
         Enemy& e = Enemies[i];
         if (e.active != 1) continue;
         if (e.dying != 0) UpdateDyingEnemy(e);
@@ -183,6 +185,7 @@ void UpdateEnemies() {
             BossCY = e.cy;
         }
     }
+    while (EnemyTop > 0 && Enemies[EnemyTop - 1].active == 0) EnemyTop--;
 }
 
 void HitEnemyWithPlayerShots(int index) {

@@ -9,6 +9,7 @@
 // terrain, and takes the safest one that gets closest to the point. It keeps
 // Z held (the weapons fire while it is held) and taps X when the screen gets
 // crowded or no move is safe. Elsewhere it taps Z to confirm each screen.
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -52,6 +53,11 @@ struct Track {
 };
 Track ShotTrack[ENEMY_SHOT_MAX];
 Track EnemyTrack[ENEMY_MAX];
+// Every track from these slots on is invalid: the pools' tops when they were
+// last gathered. Slots above a pool's top are free, so the scans stop at the
+// larger of the two tops and forget what fell off since.
+int ShotTracksEnd = 0;
+int EnemyTracksEnd = 0;
 bool Tracking = false;
 HeldKeys LastHeld;
 int LastStick = 0;
@@ -109,6 +115,7 @@ void Motion(Track& t, bool active, double x, double y, double* vx, double* vy) {
 void ForgetTracks() {
     for (Track& t : ShotTrack) t.valid = false;
     for (Track& t : EnemyTrack) t.valid = false;
+    ShotTracksEnd = EnemyTracksEnd = 0;
     Tracking = false;
 }
 
@@ -145,7 +152,8 @@ Target ChooseTarget(double sx, double sy) {
     if (best < 1e18) return target;
 
     bool ahead_found = false;
-    for (const Enemy& e : Enemies) {
+    for (int i = 0; i < EnemyTop; i++) {
+        const Enemy& e = Enemies[i];
         if (!e.active || e.dying || e.hp <= 0 || e.contact != CONTACT_NORMAL) continue;
         for (int k = 0; k < HITBOX_MAX && k < e.hitbox_count; k++) {
             const HitBox& b = e.hitboxes[k];
@@ -172,7 +180,9 @@ Target ChooseTarget(double sx, double sy) {
 void GatherThreats(double sx, double sy, int* crowd) {
     ThreatCount = 0;
     *crowd = 0;
-    for (int i = 0; i < ENEMY_SHOT_MAX; i++) {
+    const int shots_end = std::max(EnemyShotTop, ShotTracksEnd);
+    ShotTracksEnd = EnemyShotTop;
+    for (int i = 0; i < shots_end; i++) {
         const EnemyShot& s = EnemyShots[i];
         double vx, vy;
         Motion(ShotTrack[i], s.active != 0 && Finite(s.x) && Finite(s.y), s.x, s.y, &vx, &vy);
@@ -184,7 +194,9 @@ void GatherThreats(double sx, double sy, int* crowd) {
         Box b = {s.x + s.hit_x, s.y + s.hit_y, s.x + s.hit_x + s.hit_w, s.y + s.hit_y + s.hit_h};
         AddThreat(b, vx, vy);
     }
-    for (int i = 0; i < ENEMY_MAX; i++) {
+    const int enemies_end = std::max(EnemyTop, EnemyTracksEnd);
+    EnemyTracksEnd = EnemyTop;
+    for (int i = 0; i < enemies_end; i++) {
         const Enemy& e = Enemies[i];
         double vx, vy;
         Motion(EnemyTrack[i], e.active != 0 && Finite(e.x) && Finite(e.y), e.x, e.y, &vx, &vy);

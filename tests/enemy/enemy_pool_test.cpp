@@ -2,6 +2,7 @@
 // item tints, hit boxes, spawn serials, and type rows worked out by hand.
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "enemy_fixture.h"
 
@@ -221,6 +222,30 @@ TEST_F(EnemyPool, EveryTypeNamesABehaviourAndAPicture) {
         EXPECT_GE(EnemyTypes[t].image, 0);
         EXPECT_LT(EnemyTypes[t].image, ENEMY_IMAGE_SLOTS);
     }
+}
+
+// Enemies come and go all over the pool: the update stops at the top, yet
+// every enemy in use is updated each frame and none lies above the top.
+TEST_F(EnemyPool, TheTopBoundsEveryEnemyInUse) {
+    std::vector<int> before(ENEMY_MAX);
+    for (int frame = 0; frame < 400; frame++) {
+        const int spawns = GetRand(frame % 100 < 50 ? 20 : 1);
+        for (int n = 0; n < spawns; n++)
+            SpawnEnemy(0, -1, 0, GetRand(1000) - 180, GetRand(480), GetRand(359) * PI / 180, GetRand(6));
+        if (GetRand(3) == 0) Enemies[GetRand(ENEMY_MAX - 1)].active = 0;
+        for (int i = 0; i < ENEMY_MAX; i++) before[i] = Enemies[i].active == 1 ? Enemies[i].frame : -1;
+        UpdateEnemies();
+        for (int i = 0; i < ENEMY_MAX; i++) {
+            const Enemy& e = Enemies[i];
+            if (i >= EnemyTop) {
+                ASSERT_EQ(e.active, 0) << frame << " " << i;
+            }
+            if (before[i] >= 0 && e.active == 1 && e.hp > 0) {
+                ASSERT_EQ(e.frame, before[i] + 1) << frame << " " << i;
+            }
+        }
+    }
+    EXPECT_LT(EnemyTop, ENEMY_MAX);  // it did come down
 }
 
 }  // namespace

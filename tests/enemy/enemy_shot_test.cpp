@@ -448,6 +448,32 @@ TEST_F(ShotWorld, ReturningShotComesBackFromAbove)
     EXPECT_GT(lowest, 480);  // only removed once below the screen
 }
 
+// Shots come and go all over the pool: the update stops at the top, yet
+// every shot in use is updated each frame and none lies above the top.
+TEST_F(ShotWorld, TheTopBoundsEveryShotInUse)
+{
+    std::vector<int> before(ENEMY_SHOT_MAX);
+    for (int frame = 0; frame < 400; frame++) {
+        const int spawns = GetRand(frame % 100 < 50 ? 30 : 2);
+        for (int n = 0; n < spawns; n++)
+            SpawnEnemyShot(19, GetRand(1000) - 180, GetRand(480), GetRand(4), GetRand(359) * PI / 180);
+        if (GetRand(3) == 0) FreeEnemyShot(GetRand(ENEMY_SHOT_MAX - 1));
+        for (int i = 0; i < ENEMY_SHOT_MAX; i++)
+            before[i] = EnemyShots[i].active && EnemyShots[i].type == 19 ? EnemyShots[i].frame : -1;
+        UpdateEnemyShots();
+        for (int i = 0; i < ENEMY_SHOT_MAX; i++) {
+            const EnemyShot& s = EnemyShots[i];
+            if (i >= EnemyShotTop) {
+                ASSERT_EQ(s.active, 0) << frame << " " << i;
+            }
+            if (before[i] >= 0 && s.active && s.type == 19) {
+                ASSERT_EQ(s.frame, before[i] + 1) << frame << " " << i;
+            }
+        }
+    }
+    EXPECT_LT(EnemyShotTop, ENEMY_SHOT_MAX);  // it did come down
+}
+
 TEST_F(ShotWorld, BouncingDartBouncesOnce)
 {
     const int i = SpawnEnemyShot(26, 20, 240, 5, PI);
