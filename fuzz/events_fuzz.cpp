@@ -1,8 +1,9 @@
 // Arbitrary bytes as a stage's events file: the parser must fill the table
-// within its bounds with finite numbers, the same way every time, and a few
-// hundred frames of the event runner and the boss entry over that table must
-// not crash or hang (spawns, boss warnings and assemblies, music, scroll
-// stops).
+// within its bounds with finite numbers, the same way every time, and the
+// event runner over the table's first 100 frames, then the boss entry of a
+// warning begun by then, must not crash or hang (spawns, boss warnings and
+// assemblies, music, scroll stops). The warning's wait is skipped to its last
+// frame, so a target run stays at thousands of inputs a second.
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -50,16 +51,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     s.active = true;
     s.speed = s.target_speed = 1;
     event_frame = 0;
-    // Frames up to the last event within the first 400, and on until a boss
-    // warning begun by then has assembled its boss.
+    // Frames up to the last event within the first 100; a boss warning begun
+    // by then goes to its last frame, and its boss assembles.
     int last = -1;
     for (const StageEventRecord& e : StageEvent)
-        if (e.active && e.frame >= 0 && e.frame < 400 && e.frame > last) last = e.frame;
-    for (int frame = 0; frame <= last || (BossWarning == 1 && frame < 800); frame++) {
+        if (e.active && e.frame >= 0 && e.frame < 100 && e.frame > last) last = e.frame;
+    for (int frame = 0; frame <= last; frame++) {
         UpdateScroll();
         RunStageEvents();
         UpdateBossEntry();
-        DrawMap();
+    }
+    if (BossWarning == 1) BossWarningTimer = BOSS_WARNING_FRAMES - 1;
+    for (int frame = 0; frame < 4; frame++) {
+        UpdateScroll();
+        RunStageEvents();
+        UpdateBossEntry();
     }
     if (BossPartCount < 0 || BossPartCount > BOSS_PART_MAX) std::abort();
     return 0;

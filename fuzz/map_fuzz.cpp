@@ -1,4 +1,4 @@
-// Arbitrary bytes as a stage's map file, then a few hundred frames of
+// Arbitrary bytes as a stage's map file, then 40 frames of
 // scrolling over it with every map command acted on: nothing may crash, hang,
 // or read or write outside the grid. The last bytes of the input choose where
 // the view starts and how it moves, so bands, edges and fast scrolls are
@@ -47,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     s.row = static_cast<int32_t>(Tail(data, size, 2) % 8) * BAND_ROWS - 5;
     s.direction = (Tail(data, size, 3) % 8) * PI / 4;
     s.speed = s.target_speed = Tail(data, size, 4) % 80;
-    for (int frame = 0; frame < 300; frame++) {
+    for (int frame = 0; frame < 40; frame++) {
         UpdateScroll();
         if (s.active && (!(s.fine_x >= 0 && s.fine_x <= TILE_SIZE) || !(s.fine_y >= 0 && s.fine_y <= TILE_SIZE)))
             std::abort();

@@ -52,6 +52,12 @@ int FileRead_getc(int handle) {
     return c == EOF ? -1 : c;
 }
 
+int FileRead_read(void* buf, int size, int handle) {
+    FILE* f = FindFile(handle);
+    if (!f || !buf || size < 0) return -1;
+    return static_cast<int>(std::fread(buf, 1, static_cast<size_t>(size), f));
+}
+
 int FileRead_eof(int handle) {
     FILE* f = FindFile(handle);
     if (!f) return -1;

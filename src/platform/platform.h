@@ -100,6 +100,7 @@ constexpr int KEY_INPUT_DOWN = 0xD0;
 int FileRead_open(const char* path);  // 0 on failure
 int FileRead_gets(char* buf, int size, int handle);
 int FileRead_getc(int handle);        // byte, -1 at the end
+int FileRead_read(void* buf, int size, int handle);  // bytes read, 0 at the end, -1 on a bad handle
 int FileRead_eof(int handle);
 int FileRead_close(int handle);
 

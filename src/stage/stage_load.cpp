@@ -32,16 +32,18 @@ constexpr int EVENT_FIELDS = 9;
 bool stage_pictures_loaded = false;
 
 // Bytes from memory or from an open stage file, with one byte of look-ahead.
+// A file is read a block at a time into `block`.
 struct ByteSource {
     const uint8_t* data;
     size_t size;
     size_t pos;
     int file;   // kit file handle; 0 reads from `data`
     int ahead;  // the looked-ahead byte, -2 when none
+    uint8_t block[4096];
 };
 
-ByteSource MemorySource(const uint8_t* data, size_t size) { return {data, size, 0, 0, -2}; }
-ByteSource FileSource(int file) { return {nullptr, 0, 0, file, -2}; }
+ByteSource MemorySource(const uint8_t* data, size_t size) { return {data, size, 0, 0, -2, {}}; }
+ByteSource FileSource(int file) { return {nullptr, 0, 0, file, -2, {}}; }
 
 // The next byte, or -1 at the end.
 int NextByte(ByteSource& s) {
@@ -50,9 +52,12 @@ int NextByte(ByteSource& s) {
         s.ahead = -2;
         return c;
     }
-    if (s.file != 0) {
-        const int c = FileRead_getc(s.file);
-        return c < 0 ? -1 : (c & 0xFF);
+    if (s.file != 0 && s.pos >= s.size) {
+        const int n = FileRead_read(s.block, sizeof s.block, s.file);
+        if (n <= 0) return -1;
+        s.data = s.block;
+        s.size = static_cast<size_t>(n);
+        s.pos = 0;
     }
     if (s.data == nullptr || s.pos >= s.size) return -1;
     return s.data[s.pos++];

@@ -105,6 +105,17 @@ TEST(FileReadTest, LinesBytesAndEnd) {
     EXPECT_EQ(FileRead_getc(h), 255);
     EXPECT_EQ(FileRead_getc(h), -1);
     FileRead_close(h);
+
+    // Blocks: what is there, then 0 at the end; -1 for a bad handle.
+    WriteFile(path, "0123456789");
+    h = FileRead_open(path.c_str());
+    char block[8];
+    EXPECT_EQ(FileRead_read(block, 8, h), 8);
+    EXPECT_EQ(std::string(block, 8), "01234567");
+    EXPECT_EQ(FileRead_read(block, 8, h), 2);
+    EXPECT_EQ(FileRead_read(block, 8, h), 0);
+    FileRead_close(h);
+    for (int bad : {0, -1, h}) EXPECT_EQ(FileRead_read(block, 8, bad), -1);
 }
 
 }  // namespace
