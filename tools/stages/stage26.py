@@ -1,6 +1,5 @@
 #!/usr/bin/env python3
 """Stage 26: the gauntlet at full speed."""
-import math
 import os
 import sys
 
@@ -423,232 +422,9 @@ if os.environ.get('STAGE_TIMES'):
         print('v %4d  frame %5d' % (v, at(v)), file=sys.stderr)
 
 # ---------------------------------------------------------------- paths
-# Waves are laid through the passages: every enemy that flies a set path
-# (below) is checked against the terrain as it scrolls by, and its height
-# (or, for enemies from above and below, its x) is moved to the nearest one
-# whose path stays in the open while it is on screen.
-GRID = s.grid()
-SOLID = [bytes(1 if 'a' <= ch <= 'z' else 0 for ch in line) for line in GRID]
-VIEW = [(row, col * TILE + fx, fy) for row, col, fx, fy, _ in route.frames]
-HITBOX = {0: (7, 7, 18, 18), 7: (13, 3, 18, 18), 9: (28, 2, 11, 11), 14: (5, 3, 12, 6),
-          15: (1, 1, 46, 8), 19: (45, 11, 71, 34), 156: (12, 2, 26, 26), 157: (6, 9, 31, 20),
-          159: (6, 9, 31, 20), 162: (6, 9, 31, 20), 164: (9, 9, 31, 31), 169: (16, 14, 25, 44),
-          170: (16, 14, 25, 44), 171: (16, 14, 25, 44), 173: (19, 21, 20, 20), 180: (7, 8, 25, 28),
-          181: (7, 6, 29, 25), 182: (10, 6, 40, 6), 184: (32, 6, 18, 18)}
-SIZE = {0: (32, 32), 7: (43, 24), 9: (67, 15), 14: (22, 12), 15: (48, 10), 19: (179, 55),
-        156: (50, 30), 157: (46, 33), 159: (46, 33), 162: (46, 33), 164: (47, 47), 169: (58, 63),
-        170: (58, 63), 171: (58, 63), 173: (58, 56), 180: (39, 39), 181: (50, 38), 182: (60, 17),
-        184: (83, 31)}
-SPEED = {0: 4.6, 7: 4.4, 9: 2.6, 14: 3.0, 156: 4.6, 164: 3.0, 180: 3.95, 181: 2.2, 184: 6.8, 19: 1.3}
-
-
-def path(typ, x, y, angle, speed):
-    """The top-left corner of an enemy frame by frame while it is on screen
-    (rank 0), for the enemies that fly a set path."""
-    a = math.radians(angle)
-    w, h = SIZE[typ]
-    v = 0.0 if typ == 15 else SPEED.get(typ, speed / 10)
-    if typ == 180:
-        a = PI
-    state, fr, turn, dy, k = 0, 0, 0.0, 2.4, 0
-    for t in range(400):
-        if typ == 0:
-            v -= 0.06
-            if v < 0.143:
-                v = 3.6
-        elif typ == 7:
-            a += 0.05 if state == 0 else -0.05
-            if fr > 24:
-                fr, state = 0, 1 - state
-        elif typ == 180:
-            if state == 0 and x < 140:
-                state, turn = 1, (-0.032 if y + h / 2 < 240 else 0.032)
-            elif state == 1:
-                a += turn
-                if a > 2 * PI or a < 0:
-                    a, state = 0.0, 2
-        elif typ == 164:
-            v = min(v + 0.008, 10)
-        elif typ in (157, 159, 162):
-            if state == 0:
-                v -= 0.05
-                if v <= 0.01:
-                    state, fr = 1, 0
-            elif state == 1:
-                if fr > 47:
-                    state = 2
-            else:
-                v = min(v + 0.035, 5)
-        elif typ in (169, 170, 171):
-            moving = (k == 0 and fr < 30) or (k > 0 and fr < 170)
-            if not moving and fr >= (30 if k == 0 else 170) + 41:
-                fr, k = 0, k + 1
-        elif typ == 173:
-            v = 0
-            if t > 64:
-                return
-        if typ == 15:
-            if dy > 0:
-                dy = max(0.0, dy - 0.07)
-                y += dy
-            else:
-                v += 0.024
-                x -= v
-        elif typ in (169, 170, 171):
-            if (k == 0 and fr < 30) or (k > 0 and fr < 170):
-                x += v * math.cos(a)
-                y += v * math.sin(a)
-        else:
-            x += v * math.cos(a)
-            y += v * math.sin(a)
-        fr += 1
-        if x < -w - 8 or x > SCREEN_W + 40 or y < -h - 8 or y > SCREEN_H + 8:
-            return
-        yield t, x, y
-
-
-def hits_terrain(frame, typ, x, y, angle, speed):
-    """The first frame in which the enemy's hit box meets terrain, or None."""
-    ox, oy, bw, bh = HITBOX[typ]
-    xs = (ox + 2, ox + bw / 2, ox + bw - 2)
-    ys = (oy + 2, oy + bh / 2, oy + bh - 2)
-    for t, px, py in path(typ, x, y, angle, speed):
-        f = frame + t
-        if f >= len(VIEW):
-            return None
-        row, vx, fy = VIEW[f]
-        for sy in ys:
-            if 0 <= py + sy < SCREEN_H:
-                line = SOLID[row + int((fy + py + sy) // TILE)]
-                for sx in xs:
-                    if 0 <= px + sx < SCREEN_W:
-                        c = int((vx + px + sx) // TILE)
-                        if c < len(line) and line[c]:
-                            return f
-    return None
-
-
-MISFITS = []
-
-
-def fit(frame, typ, x, y, angle, speed=0):
-    """(x, y) moved to the nearest start whose path stays clear of terrain."""
-    if typ not in SIZE:
-        return frame, x, y
-    across = abs(math.sin(math.radians(angle))) > 0.9 and typ not in (180, 15)
-    for df in (0, 12, -12, 24, -24, 36, -36, 48, -48):
-        for d in (0, 12, -12, 24, -24, 36, -36, 48, -48, 64, -64, 80, -80, 96, -96, 128, -128, 160, -160):
-            nx, ny = (x + d, y) if across else (x, y + d)
-            if across and not 0 <= nx <= SCREEN_W - 40:
-                continue
-            if not across and not -20 <= ny <= SCREEN_H - 20:
-                continue
-            if frame + df >= 0 and hits_terrain(frame + df, typ, nx, ny, angle, speed) is None:
-                return frame + df, nx, ny
-    MISFITS.append((frame, typ, x, y))
-    return None
-
-
-def spawn(frame, typ, x=SCREEN_W, y=200, angle=180, item=NO_ITEM, speed=0):
-    start = fit(frame, typ, x, y, angle, speed)
-    if start:       # (an enemy with no clear way is left out)
-        s.spawn(start[0], typ, start[1], start[2], angle, item, speed)
-
-
-def items_of(items, n):
-    if items is None:
-        return [NO_ITEM] * n
-    if isinstance(items, int):
-        return [NO_ITEM] * (n - 1) + [items]
-    return (list(items) + [NO_ITEM] * n)[:n]
-
-
-def column(frame, typ, ys, x=SCREEN_W, every=0, angle=180, items=None, speed=0):
-    for k, (y, it) in enumerate(zip(ys, items_of(items, len(ys)))):
-        spawn(frame + every * k, typ, x, y, angle, it, speed)
-
-
-def stream(frame, typ, y, count, every, x=SCREEN_W, angle=180, items=None, speed=0):
-    column(frame, typ, [y] * count, x, every, angle, items, speed)
-
-
-def from_behind(frame, typ, ys, every=0, items=None):
-    x = -SIZE[typ][0] + 1
-    column(frame, typ, ys, x, every, 0, items)
-
-
-def from_above(frame, typ, xs, every=0, angle=90, items=None, speed=0):
-    for k, (x, it) in enumerate(zip(xs, items_of(items, len(xs)))):
-        spawn(frame + every * k, typ, x, -SIZE[typ][1] + 1, angle, it, speed)
-
-
-def from_below(frame, typ, xs, every=0, angle=270, items=None, speed=0):
-    for k, (x, it) in enumerate(zip(xs, items_of(items, len(xs)))):
-        spawn(frame + every * k, typ, x, SCREEN_H - 1, angle, it, speed)
-
-
-def vee(frame, typ, y, count=5, spread=40, every=10, angle=180, items=None):
-    order, k = [(0, 0)], 1
-    while len(order) < count:
-        order.append((k, -k))
-        if len(order) < count:
-            order.append((k, k))
-        k += 1
-    for (step, side), it in zip(order, items_of(items, count)):
-        spawn(frame + every * step, typ, SCREEN_W, y + spread * side, angle, it)
-
-
-def spawner(frame, y, item=NO_ITEM, x=SCREEN_W, angle=180):
-    """Five surging fliers in a line (the spawner itself stays put): the
-    line is fitted as its first flier."""
-    for df in (0, 20, -20, 40, -40):
-        for d in (0, 16, -16, 32, -32, 48, -48, 64, -64):
-            f, ny = frame + df, y + d
-            if 0 <= ny <= SCREEN_H - 32 and all(hits_terrain(f + 45 * k, 0, x, ny, angle, 0) is None
-                                                for k in range(5)):
-                s.spawn(f, 1, x, ny, angle, item)
-                return
-    MISFITS.append((frame, 1, x, y))
-
-
-def rammer(frame, x, y):
-    """A rammer fading in where it can be seen, clear of the rocks."""
-    start = fit(frame, 173, x, y, 180)
-    if start:
-        s.spawn(start[0], 173, start[1], start[2], 180)
-
-
-def runs(frame, x):
-    """The open runs of rows (top, bottom in pixels) at screen x in a frame."""
-    row, col, fx, fy, _ = route.frames[min(frame, len(route.frames) - 1)]
-    c = col + int((fx + x) // TILE)
-    out, start = [], None
-    for r in range(BAND_ROWS):
-        open_ = not ('a' <= GRID[row + r][c] <= 'z') if c < len(GRID[row + r]) else True
-        if open_ and start is None:
-            start = r
-        if not open_ and start is not None:
-            out.append((start * TILE - fy, r * TILE - fy))
-            start = None
-    if start is not None:
-        out.append((start * TILE - fy, BAND_ROWS * TILE - fy))
-    return out
-
-
-def lane(frame, x=600, pick=0):
-    """The middle of an open run at screen x: the widest (pick 0), or the
-    upper (-1) or lower (+1) one where the way forks."""
-    rs = [r for r in runs(frame, x) if r[1] - r[0] >= 96]
-    if not rs:
-        return 240
-    if pick < 0:
-        r = rs[0]
-    elif pick > 0:
-        r = rs[-1]
-    else:
-        r = max(rs, key=lambda r: r[1] - r[0])
-    return int((max(r[0], 48) + r[1]) / 2)
-
+# Waves are laid through the passages: every enemy that flies a set path is
+# fitted to the terrain as it scrolls by (see Flights in the kit).
+fly = Flights(s, route)
 
 # ---------------------------------------------------------------- waves
 SPAWNER, WEAVER, FIGHTER, DEBRIS, ROCKET, BARGE = 1, 7, 9, 14, 15, 19
@@ -658,106 +434,106 @@ W_LEFT = 144       # weavers swing 37 degrees about their mean heading
 
 # --- the outskirts (speed 1, then 3): loose debris and the first fliers,
 # one kind at a time
-stream(120, DEBRIS, 200, 3, 24, items=SHOT)
-spawner(300, 120, SHOT)
-column(430, DEBRIS, [90, 330, 250], every=14, items=[-1, -1, SHOT])
-column(520, WEAVER, [160, 210, 260], every=12, angle=W_LEFT, items=[-1, -1, MISSILE])
-stream(680, DART, 330, 3, 14, items=SHOT)
-spawner(820, 90, ARMOUR)
-column(900, DEBRIS, [140, 300], every=10)
-spawn(980, TURNER, y=230, item=SHOT)
-from_behind(1080, FIGHTER, [390], items=SHOT)        # the first one from behind, alone
-vee(1160, WEAVER, 220, 5, angle=W_LEFT, items=[-1, -1, -1, -1, SHOT])
-spawn(1220, ROCKET, y=110)                            # the first rocket, alone
-column(1260, DEBRIS, [60, 120, 180], every=8)
-stream(1320, DART, 330, 3, 12, items=MISSILE)
-from_behind(1390, FIGHTER, [330, 360, 390], every=14, items=[-1, -1, SHOT])
-column(1460, TURNER, [120, 330], every=20, items=[ARMOUR, -1])
+fly.stream(120, DEBRIS, 200, 3, 24, items=SHOT)
+fly.spawner(300, 120, SHOT)
+fly.column(430, DEBRIS, [90, 330, 250], every=14, items=[-1, -1, SHOT])
+fly.column(520, WEAVER, [160, 210, 260], every=12, angle=W_LEFT, items=[-1, -1, MISSILE])
+fly.stream(680, DART, 330, 3, 14, items=SHOT)
+fly.spawner(820, 90, ARMOUR)
+fly.column(900, DEBRIS, [140, 300], every=10)
+fly.spawn(980, TURNER, y=230, item=SHOT)
+fly.from_behind(1080, FIGHTER, [390], items=SHOT)        # the first one from behind, alone
+fly.vee(1160, WEAVER, 220, 5, angle=W_LEFT, items=[-1, -1, -1, -1, SHOT])
+fly.spawn(1220, ROCKET, y=110)                            # the first rocket, alone
+fly.column(1260, DEBRIS, [60, 120, 180], every=8)
+fly.stream(1320, DART, 330, 3, 12, items=MISSILE)
+fly.from_behind(1390, FIGHTER, [330, 360, 390], every=14, items=[-1, -1, SHOT])
+fly.column(1460, TURNER, [120, 330], every=20, items=[ARMOUR, -1])
 
 # --- the first gauntlet (speed 5)
-spawn(1540, FAST, y=80, item=SHOT)                    # the first fast flier, alone
-stream(1600, DEBRIS, 230, 4, 10)
-spawn(1650, SWOOPER, y=50, item=SHOT)
+fly.spawn(1540, FAST, y=80, item=SHOT)                    # the first fast flier, alone
+fly.stream(1600, DEBRIS, 230, 4, 10)
+fly.spawn(1650, SWOOPER, y=50, item=SHOT)
 # passage A: down the channel
-stream(1720, DART, lane(1740), 4, 12, items=SHOT)
-column(1800, DEBRIS, [lane(1820) - 50, lane(1820), lane(1820) + 50], every=10)
-from_behind(1860, FIGHTER, [lane(1860, 40) - 30, lane(1860, 40) + 30], every=16, items=[-1, MISSILE])
-stream(1920, DART, lane(1940), 4, 12)
-column(1990, DEBRIS, [lane(2000) - 60, lane(2000), lane(2000) + 60, lane(2000) - 20], every=8,
+fly.stream(1720, DART, fly.lane(1740), 4, 12, items=SHOT)
+fly.column(1800, DEBRIS, [fly.lane(1820) - 50, fly.lane(1820), fly.lane(1820) + 50], every=10)
+fly.from_behind(1860, FIGHTER, [fly.lane(1860, 40) - 30, fly.lane(1860, 40) + 30], every=16, items=[-1, MISSILE])
+fly.stream(1920, DART, fly.lane(1940), 4, 12)
+fly.column(1990, DEBRIS, [fly.lane(2000) - 60, fly.lane(2000), fly.lane(2000) + 60, fly.lane(2000) - 20], every=8,
        items=[-1, -1, -1, SHOT])
-column(2060, FAST, [100, 340], every=24, items=[ARMOUR, -1])
-spawner(2090, 380, SHOT)
+fly.column(2060, FAST, [100, 340], every=24, items=[ARMOUR, -1])
+fly.spawner(2090, 380, SHOT)
 # the first fork: a lane above and a lane below
-stream(2150, DART, lane(2170, pick=-1), 3, 12)
-stream(2190, DART, lane(2210, pick=1), 3, 12, items=SHOT)
-from_behind(2250, FIGHTER, [lane(2250, 40, -1) - 15, lane(2250, 40, -1) + 15], every=14)
-from_behind(2290, FIGHTER, [lane(2290, 40, 1) - 15, lane(2290, 40, 1) + 15], every=14, items=[-1, SHOT])
-column(2330, DEBRIS, [lane(2340, pick=-1), lane(2340, pick=1)] * 2, every=10)
-column(2400, SWOOPER, [50, 300], every=20, items=[MISSILE, -1])
-vee(2460, WEAVER, 230, 5, angle=W_LEFT, items=[-1, -1, -1, -1, ARMOUR])
-column(2500, ROCKET, [120, 330], every=24)
+fly.stream(2150, DART, fly.lane(2170, pick=-1), 3, 12)
+fly.stream(2190, DART, fly.lane(2210, pick=1), 3, 12, items=SHOT)
+fly.from_behind(2250, FIGHTER, [fly.lane(2250, 40, -1) - 15, fly.lane(2250, 40, -1) + 15], every=14)
+fly.from_behind(2290, FIGHTER, [fly.lane(2290, 40, 1) - 15, fly.lane(2290, 40, 1) + 15], every=14, items=[-1, SHOT])
+fly.column(2330, DEBRIS, [fly.lane(2340, pick=-1), fly.lane(2340, pick=1)] * 2, every=10)
+fly.column(2400, SWOOPER, [50, 300], every=20, items=[MISSILE, -1])
+fly.vee(2460, WEAVER, 230, 5, angle=W_LEFT, items=[-1, -1, -1, -1, ARMOUR])
+fly.column(2500, ROCKET, [120, 330], every=24)
 # passage B: the channel slides down
-stream(2570, DART, lane(2590), 4, 12)
-from_behind(2640, FIGHTER, [lane(2640, 40) - 20, lane(2640, 40) + 20], every=16, items=[-1, SHOT])
-stream(2720, DEBRIS, lane(2740), 5, 8)
-stream(2800, DART, lane(2820), 4, 12, items=MISSILE)
-from_behind(2870, DART, [lane(2870, 40) - 15, lane(2870, 40) + 15], every=14)
+fly.stream(2570, DART, fly.lane(2590), 4, 12)
+fly.from_behind(2640, FIGHTER, [fly.lane(2640, 40) - 20, fly.lane(2640, 40) + 20], every=16, items=[-1, SHOT])
+fly.stream(2720, DEBRIS, fly.lane(2740), 5, 8)
+fly.stream(2800, DART, fly.lane(2820), 4, 12, items=MISSILE)
+fly.from_behind(2870, DART, [fly.lane(2870, 40) - 15, fly.lane(2870, 40) + 15], every=14)
 # the slalom: guns on the ends of the pillars, rammers in the gaps
-column(2950, FAST, [200, 300], every=30)
-rammer(3060, 540, 100)
-rammer(3140, 540, 330)
-spawn(3200, TURNER, y=240, item=SHOT)
-rammer(3230, 520, 120)
-stream(3280, DEBRIS, 240, 4, 10, items=ARMOUR)
+fly.column(2950, FAST, [200, 300], every=30)
+fly.rammer(3060, 540, 100)
+fly.rammer(3140, 540, 330)
+fly.spawn(3200, TURNER, y=240, item=SHOT)
+fly.rammer(3230, 520, 120)
+fly.stream(3280, DEBRIS, 240, 4, 10, items=ARMOUR)
 # passage C: two lanes either side of the bar
-stream(3360, DART, lane(3380, pick=-1), 4, 12)
-stream(3400, DART, lane(3420, pick=1), 4, 12, items=SHOT)
-from_behind(3480, FIGHTER, [lane(3480, 40, -1) - 15, lane(3480, 40, -1) + 15], every=14)
-from_behind(3520, FIGHTER, [lane(3520, 40, 1) - 15, lane(3520, 40, 1) + 15], every=14,
+fly.stream(3360, DART, fly.lane(3380, pick=-1), 4, 12)
+fly.stream(3400, DART, fly.lane(3420, pick=1), 4, 12, items=SHOT)
+fly.from_behind(3480, FIGHTER, [fly.lane(3480, 40, -1) - 15, fly.lane(3480, 40, -1) + 15], every=14)
+fly.from_behind(3520, FIGHTER, [fly.lane(3520, 40, 1) - 15, fly.lane(3520, 40, 1) + 15], every=14,
             items=[-1, MISSILE])
-column(3600, DEBRIS, [lane(3610, pick=-1), lane(3610, pick=1)] * 2, every=10)
-stream(3660, DART, lane(3680, pick=-1), 3, 12, items=SHOT)
-stream(3700, DART, lane(3720, pick=1), 3, 12)
+fly.column(3600, DEBRIS, [fly.lane(3610, pick=-1), fly.lane(3610, pick=1)] * 2, every=10)
+fly.stream(3660, DART, fly.lane(3680, pick=-1), 3, 12, items=SHOT)
+fly.stream(3700, DART, fly.lane(3720, pick=1), 3, 12)
 # guns on the last rocks as the scroll slows
-column(3780, SWOOPER, [55, 290], every=20, items=[SHOT, -1])
-spawner(3850, 220, MISSILE)
-spawn(3950, TURNER, y=130, item=ARMOUR)
+fly.column(3780, SWOOPER, [55, 290], every=20, items=[SHOT, -1])
+fly.spawner(3850, 220, MISSILE)
+fly.spawn(3950, TURNER, y=130, item=ARMOUR)
 
 # --- a breather, then the hollow rock (speed 2)
-column(4150, WEAVER, [180, 240], every=14, angle=W_LEFT, items=[-1, SHOT])
-spawn(4300, TURNER, y=220, item=SCORE)
-spawn(4420, DASH_CARRIER, y=200, item=SHOT)          # a carrier alone
-column(4560, WEAVER, [150, 210, 270], every=12, angle=W_LEFT)
-spawner(4520, 290, SHOT)
-spawn(4650, RINGER, y=180, speed=12, item=MISSILE)
+fly.column(4150, WEAVER, [180, 240], every=14, angle=W_LEFT, items=[-1, SHOT])
+fly.spawn(4300, TURNER, y=220, item=SCORE)
+fly.spawn(4420, DASH_CARRIER, y=200, item=SHOT)          # a carrier alone
+fly.column(4560, WEAVER, [150, 210, 270], every=12, angle=W_LEFT)
+fly.spawner(4520, 290, SHOT)
+fly.spawn(4650, RINGER, y=180, speed=12, item=MISSILE)
 s.spawn(4700, 193, SCREEN_W, 150, 180, NO_ITEM, 0, note='a gun pod moored in the great bay')
-rammer(4760, 520, 150)
-rammer(4790, 500, 280)
-spawn(4850, HOMING_CARRIER, y=150, item=SHOT)
-from_behind(4940, FIGHTER, [200, 240, 280], every=12)
-spawn(5020, FANNER, y=200, speed=12, item=ARMOUR)
-spawner(5100, 150, SHOT)
-spawn(5200, RING_CARRIER, y=220, item=MISSILE)
-column(5280, DART, [140, 300], every=16)
-spawn(5350, BACKSHOT, y=170, speed=12, item=SHOT)
+fly.rammer(4760, 520, 150)
+fly.rammer(4790, 500, 280)
+fly.spawn(4850, HOMING_CARRIER, y=150, item=SHOT)
+fly.from_behind(4940, FIGHTER, [200, 240, 280], every=12)
+fly.spawn(5020, FANNER, y=200, speed=12, item=ARMOUR)
+fly.spawner(5100, 150, SHOT)
+fly.spawn(5200, RING_CARRIER, y=220, item=MISSILE)
+fly.column(5280, DART, [140, 300], every=16)
+fly.spawn(5350, BACKSHOT, y=170, speed=12, item=SHOT)
 s.spawn(5380, 193, SCREEN_W, 260, 180, MISSILE, 0, note='and another')
-rammer(5440, 540, 120)
-rammer(5470, 520, 300)
-spawn(5520, DASH_CARRIER, y=250, item=ARMOUR)
-vee(5600, WEAVER, 220, 5, angle=W_LEFT, items=[-1, -1, -1, -1, SHOT])
-from_behind(5650, FIGHTER, [160, 190, 220], every=12)
-spawn(5700, RINGER, y=150, speed=14, item=SHOT)
-column(5780, TURNER, [130, 300], every=20, items=[-1, BOMB])
+fly.rammer(5440, 540, 120)
+fly.rammer(5470, 520, 300)
+fly.spawn(5520, DASH_CARRIER, y=250, item=ARMOUR)
+fly.vee(5600, WEAVER, 220, 5, angle=W_LEFT, items=[-1, -1, -1, -1, SHOT])
+fly.from_behind(5650, FIGHTER, [160, 190, 220], every=12)
+fly.spawn(5700, RINGER, y=150, speed=14, item=SHOT)
+fly.column(5780, TURNER, [130, 300], every=20, items=[-1, BOMB])
 
 # --- out into the field again (speed 5, then 6)
-stream(5950, DEBRIS, 200, 4, 10)
-spawn(6000, FAST, y=100, item=SHOT)
-column(6080, SWOOPER, [50, 300], every=20)
-from_behind(6150, FIGHTER, [150, 180, 210], every=12, items=[-1, -1, MISSILE])
-stream(6300, DART, lane(6320), 4, 10)
-stream(6420, DEBRIS, lane(6440), 5, 8, items=SHOT)
-from_behind(6500, DART, [lane(6500, 40) - 15, lane(6500, 40) + 15], every=14)
-column(6580, FAST, [100, 340], every=20, items=[ARMOUR, -1])
+fly.stream(5950, DEBRIS, 200, 4, 10)
+fly.spawn(6000, FAST, y=100, item=SHOT)
+fly.column(6080, SWOOPER, [50, 300], every=20)
+fly.from_behind(6150, FIGHTER, [150, 180, 210], every=12, items=[-1, -1, MISSILE])
+fly.stream(6300, DART, fly.lane(6320), 4, 10)
+fly.stream(6420, DEBRIS, fly.lane(6440), 5, 8, items=SHOT)
+fly.from_behind(6500, DART, [fly.lane(6500, 40) - 15, fly.lane(6500, 40) + 15], every=14)
+fly.column(6580, FAST, [100, 340], every=20, items=[ARMOUR, -1])
 
 
 # --- the long gauntlet (speed 6): a wave every `every` frames, the kinds
@@ -766,37 +542,37 @@ def wave(kind, f, k, item):
     last = [NO_ITEM] * 6 + [item]
     side = -1 if k % 2 else 1
     if kind == 'darts':
-        stream(f, DART, lane(f + 20, pick=side), 3, 10, items=item)
+        fly.stream(f, DART, fly.lane(f + 20, pick=side), 3, 10, items=item)
     elif kind == 'debris':
-        y = lane(f + 20)
-        column(f, DEBRIS, [y - 40, y + 40, y, y - 20], every=8, items=last[-4:])
+        y = fly.lane(f + 20)
+        fly.column(f, DEBRIS, [y - 40, y + 40, y, y - 20], every=8, items=last[-4:])
     elif kind == 'barge':
-        spawn(f, BARGE, y=lane(f + 60) - 28, item=item)
+        fly.spawn(f, BARGE, y=fly.lane(f + 60) - 28, item=item)
     elif kind == 'gunner':
-        spawn(f, (RINGER, FANNER, BACKSHOT)[k % 3], y=lane(f + 40) - 32, speed=20, item=item)
+        fly.spawn(f, (RINGER, FANNER, BACKSHOT)[k % 3], y=fly.lane(f + 40) - 32, speed=20, item=item)
     elif kind == 'behind':
-        y = lane(f, 40, side)
-        from_behind(f, FIGHTER, [y - 20, y + 20, y], every=12, items=last[-3:])
+        y = fly.lane(f, 40, side)
+        fly.from_behind(f, FIGHTER, [y - 20, y + 20, y], every=12, items=last[-3:])
     elif kind == 'dartsback':
-        y = lane(f, 40, side)
-        from_behind(f, DART, [y - 15, y + 15], every=14, items=last[-2:])
+        y = fly.lane(f, 40, side)
+        fly.from_behind(f, DART, [y - 15, y + 15], every=14, items=last[-2:])
     elif kind == 'fast':
-        column(f, FAST, [lane(f + 10, pick=-1), lane(f + 10, pick=1)], every=24, items=last[-2:])
+        fly.column(f, FAST, [fly.lane(f + 10, pick=-1), fly.lane(f + 10, pick=1)], every=24, items=last[-2:])
     elif kind == 'swoop':
-        column(f, SWOOPER, [50, 300] if k % 2 else [300, 50], every=20, items=last[-2:])
+        fly.column(f, SWOOPER, [50, 300] if k % 2 else [300, 50], every=20, items=last[-2:])
     elif kind == 'rockets':
-        column(f, ROCKET, [lane(f + 30, pick=-1) - 30, lane(f + 30, pick=1) - 30], every=24, items=last[-2:])
+        fly.column(f, ROCKET, [fly.lane(f + 30, pick=-1) - 30, fly.lane(f + 30, pick=1) - 30], every=24, items=last[-2:])
     elif kind == 'rammers':
-        rammer(f, 520, lane(f, 540, -1) - 28)
-        rammer(f + 30, 480, lane(f + 30, 500, 1) - 28)
+        fly.rammer(f, 520, fly.lane(f, 540, -1) - 28)
+        fly.rammer(f + 30, 480, fly.lane(f + 30, 500, 1) - 28)
     elif kind == 'spinner':
-        spawn(f, SPINNER, y=lane(f + 20) - 24, item=item)
+        fly.spawn(f, SPINNER, y=fly.lane(f + 20) - 24, item=item)
     elif kind == 'weavers':
-        vee(f, WEAVER, lane(f + 20), 5, spread=30, angle=W_LEFT, items=[item])
+        fly.vee(f, WEAVER, fly.lane(f + 20), 5, spread=30, angle=W_LEFT, items=[item])
     elif kind == 'turners':
-        column(f, TURNER, [lane(f + 20, pick=-1), lane(f + 20, pick=1)], every=20, items=last[-2:])
+        fly.column(f, TURNER, [fly.lane(f + 20, pick=-1), fly.lane(f + 20, pick=1)], every=20, items=last[-2:])
     elif kind == 'line':
-        spawner(f, lane(f + 20, pick=side) - 16, item)
+        fly.spawner(f, fly.lane(f + 20, pick=side) - 16, item)
 
 
 ITEMS = [SHOT, NO_ITEM, MISSILE, NO_ITEM, SHOT, NO_ITEM, ARMOUR, NO_ITEM, SHOT, NO_ITEM, SHOT, NO_ITEM]
@@ -824,14 +600,12 @@ stretch(10170, 10600, 54, ['darts', 'behind', 'line', 'debris', 'dartsback', 'da
 stretch(10620, 10960, 70, ['swoop', 'gunner', 'weavers', 'turners', 'line'], 2)
 
 # --- the field thins out: a short calm before the giant
-column(11050, WEAVER, [180, 280], every=20, angle=W_LEFT, items=[SCORE, SHOT])
-spawner(11120, 120, MISSILE)
-spawn(11250, TURNER, y=230, item=ARMOUR)
-spawn(11330, FANNER, y=300, speed=16, item=SHOT)
+fly.column(11050, WEAVER, [180, 280], every=20, angle=W_LEFT, items=[SCORE, SHOT])
+fly.spawner(11120, 120, MISSILE)
+fly.spawn(11250, TURNER, y=230, item=ARMOUR)
+fly.spawn(11330, FANNER, y=300, speed=16, item=SHOT)
 
-if os.environ.get('STAGE_LINT'):
-    for m in MISFITS:
-        print('no clear path: frame %d type %d at (%d, %d)' % m, file=sys.stderr)
+fly.report()
 
 s.boss(route.end_frame - 320)
 s.main()

@@ -1194,3 +1194,271 @@ def check_stage_files(number, mapdir=DATA_MAP):
     with open(os.path.join(mapdir, '%d_events.dat' % number), 'rb') as f:
         e = f.read()
     return check_files(number, m, e)
+
+
+# ---------------------------------------------------------------- waves fitted to the terrain
+# The enemies that fly a set path: their hit boxes (x, y, w, h inside the
+# picture), picture sizes and speeds (pixels a frame; the rest take their
+# event's speed / 10).
+FLIGHT_HITBOX = {
+    0: (7, 7, 18, 18), 7: (13, 3, 18, 18), 9: (28, 2, 11, 11), 14: (5, 3, 12, 6),
+    15: (1, 1, 46, 8), 19: (45, 11, 71, 34), 156: (12, 2, 26, 26), 157: (6, 9, 31, 20),
+    159: (6, 9, 31, 20), 162: (6, 9, 31, 20), 164: (9, 9, 31, 31), 169: (16, 14, 25, 44),
+    170: (16, 14, 25, 44), 171: (16, 14, 25, 44), 173: (19, 21, 20, 20), 180: (7, 8, 25, 28),
+    181: (7, 6, 29, 25), 182: (10, 6, 40, 6), 184: (32, 6, 18, 18)}
+FLIGHT_SIZE = {
+    0: (32, 32), 7: (43, 24), 9: (67, 15), 14: (22, 12), 15: (48, 10), 19: (179, 55),
+    156: (50, 30), 157: (46, 33), 159: (46, 33), 162: (46, 33), 164: (47, 47), 169: (58, 63),
+    170: (58, 63), 171: (58, 63), 173: (58, 56), 180: (39, 39), 181: (50, 38), 182: (60, 17),
+    184: (83, 31)}
+FLIGHT_SPEED = {0: 4.6, 7: 4.4, 9: 2.6, 14: 3.0, 156: 4.6, 164: 3.0, 180: 3.95, 181: 2.2, 184: 6.8,
+                19: 1.3}
+FIT_FRAMES = (0, 12, -12, 24, -24, 36, -36, 48, -48)
+FIT_SHIFTS = (0, 12, -12, 24, -24, 36, -36, 48, -48, 64, -64, 80, -80, 96, -96, 128, -128, 160, -160)
+
+
+class Flights:
+    """Waves laid through narrow terrain: every enemy that flies a set path
+    is checked against the terrain as it scrolls by, and its height (or, for
+    enemies from above and below, its x; for those that come down or up
+    steeply, its x too) is moved to the nearest start whose path stays in
+    the open while it is on screen. An enemy with no clear way at all is
+    left out and listed in `misfits`.
+
+    `size`, `hitbox` and `speed` are the tables above (a stage may extend
+    them); `scrolling` gives the enemies carried by the map their drift in
+    pixels a frame; `frames` and `shifts` are the fitter's search, in
+    order; `upright` the types that keep their height search even when
+    they head up or down."""
+
+    def __init__(self, stage, route, size=FLIGHT_SIZE, hitbox=FLIGHT_HITBOX, speed=FLIGHT_SPEED,
+                 scrolling=None, frames=FIT_FRAMES, shifts=FIT_SHIFTS, upright=(180, 15)):
+        self.s = stage
+        self.route = route
+        self.grid = stage.grid()
+        self.solid = [bytes(1 if 'a' <= ch <= 'z' else 0 for ch in line) for line in self.grid]
+        self.view = [(row, col * TILE + fx, fy) for row, col, fx, fy, _ in route.frames]
+        self.size, self.hitbox, self.speed = size, hitbox, speed
+        self.scrolling = scrolling or {}
+        self.frames, self.shifts, self.upright = frames, shifts, upright
+        self.misfits = []
+
+    def path(self, typ, x, y, angle, speed):
+        """The top-left corner of an enemy frame by frame while it is on
+        screen (rank 0)."""
+        a = math.radians(angle)
+        w, h = self.size[typ]
+        v = 0.0 if typ == 15 else self.speed.get(typ, speed / 10)
+        if typ == 180:
+            a = PI
+        state, fr, turn, dy, k = 0, 0, 0.0, 2.4, 0
+        for t in range(400):
+            if typ == 0:
+                v -= 0.06
+                if v < 0.143:
+                    v = 3.6
+            elif typ == 7:
+                a += 0.05 if state == 0 else -0.05
+                if fr > 24:
+                    fr, state = 0, 1 - state
+            elif typ == 180:
+                if state == 0 and x < 140:
+                    state, turn = 1, (-0.032 if y + h / 2 < 240 else 0.032)
+                elif state == 1:
+                    a += turn
+                    if a > 2 * PI or a < 0:
+                        a, state = 0.0, 2
+            elif typ == 164:
+                v = min(v + 0.008, 10)
+            elif typ in (157, 159, 162):
+                if state == 0:
+                    v -= 0.05
+                    if v <= 0.01:
+                        state, fr = 1, 0
+                elif state == 1:
+                    if fr > 47:
+                        state = 2
+                else:
+                    v = min(v + 0.035, 5)
+            elif typ in (169, 170, 171):
+                moving = (k == 0 and fr < 30) or (k > 0 and fr < 170)
+                if not moving and fr >= (30 if k == 0 else 170) + 41:
+                    fr, k = 0, k + 1
+            elif typ == 173:
+                v = 0
+                if t > 64:
+                    return
+            if typ == 15:
+                if dy > 0:
+                    dy = max(0.0, dy - 0.07)
+                    y += dy
+                else:
+                    v += 0.024
+                    x -= v
+            elif typ in (169, 170, 171):
+                if (k == 0 and fr < 30) or (k > 0 and fr < 170):
+                    x += v * math.cos(a)
+                    y += v * math.sin(a)
+            else:
+                x += v * math.cos(a)
+                y += v * math.sin(a)
+            fr += 1
+            if x < -w - 8 or x > SCREEN_W + 40 or y < -h - 8 or y > SCREEN_H + 8:
+                return
+            yield t, x, y
+
+    def hits_terrain(self, frame, typ, x, y, angle, speed):
+        """The first frame in which the enemy's hit box meets terrain, or None."""
+        if typ in self.scrolling:
+            return self.scrolling_hits(frame, typ, x, y, angle)
+        ox, oy, bw, bh = self.hitbox[typ]
+        xs = (ox + 2, ox + bw / 2, ox + bw - 2)
+        ys = (oy + 2, oy + bh / 2, oy + bh - 2)
+        for t, px, py in self.path(typ, x, y, angle, speed):
+            f = frame + t
+            if f >= len(self.view):
+                return None
+            row, vx, fy = self.view[f]
+            for sy in ys:
+                if 0 <= py + sy < SCREEN_H:
+                    line = self.solid[row + int((fy + py + sy) // TILE)]
+                    for sx in xs:
+                        if 0 <= px + sx < SCREEN_W:
+                            c = int((vx + px + sx) // TILE)
+                            if c < len(line) and line[c]:
+                                return f
+        return None
+
+    def scrolling_hits(self, frame, typ, x, y, angle):
+        """The same for an enemy carried by the map: it only drifts over it
+        (slowly), so its spot in the map is checked along 300 frames of drift."""
+        ox, oy, bw, bh = self.hitbox[typ]
+        route = self.route
+        row, col, fx, fy, _ = route.frames[min(frame, len(route.frames) - 1)]
+        mx, my = col * TILE + fx + x, row * TILE + fy + y
+        a = math.radians(angle)
+        for t in range(0, 300, 10):
+            d = self.scrolling[typ] * t
+            for sx in (ox + 2, ox + bw / 2, ox + bw - 2):
+                for sy in (oy + 2, oy + bh / 2, oy + bh - 2):
+                    r = int((my + d * math.sin(a) + sy) // TILE)
+                    c = int((mx + d * math.cos(a) + sx) // TILE)
+                    if 0 <= r < BAND_ROWS and 0 <= c < len(self.grid[r]) and 'a' <= self.grid[r][c] <= 'z':
+                        return frame + t
+        return None
+
+    def fit(self, frame, typ, x, y, angle, speed=0):
+        """(frame, x, y) moved to the nearest start whose path stays clear of
+        terrain, or None."""
+        if typ not in self.size:
+            return frame, x, y
+        across = abs(math.sin(math.radians(angle))) > 0.9 and typ not in self.upright
+        for df in self.frames:
+            for d in self.shifts:
+                nx, ny = (x + d, y) if across else (x, y + d)
+                if across and not 0 <= nx <= SCREEN_W - 40:
+                    continue
+                if not across and not -20 <= ny <= SCREEN_H - 20:
+                    continue
+                if frame + df >= 0 and self.hits_terrain(frame + df, typ, nx, ny, angle, speed) is None:
+                    return frame + df, nx, ny
+        self.misfits.append((frame, typ, x, y))
+        return None
+
+    def spawn(self, frame, typ, x=SCREEN_W, y=200, angle=180, item=NO_ITEM, speed=0):
+        start = self.fit(frame, typ, x, y, angle, speed)
+        if start:       # (an enemy with no clear way is left out)
+            self.s.spawn(start[0], typ, start[1], start[2], angle, item, speed)
+
+    @staticmethod
+    def items_of(items, n):
+        if items is None:
+            return [NO_ITEM] * n
+        if isinstance(items, int):
+            return [NO_ITEM] * (n - 1) + [items]
+        return (list(items) + [NO_ITEM] * n)[:n]
+
+    def column(self, frame, typ, ys, x=SCREEN_W, every=0, angle=180, items=None, speed=0):
+        for k, (y, it) in enumerate(zip(ys, self.items_of(items, len(ys)))):
+            self.spawn(frame + every * k, typ, x, y, angle, it, speed)
+
+    def stream(self, frame, typ, y, count, every, x=SCREEN_W, angle=180, items=None, speed=0):
+        self.column(frame, typ, [y] * count, x, every, angle, items, speed)
+
+    def from_behind(self, frame, typ, ys, every=0, items=None):
+        x = -self.size[typ][0] + 1
+        self.column(frame, typ, ys, x, every, 0, items)
+
+    def from_above(self, frame, typ, xs, every=0, angle=90, items=None, speed=0):
+        for k, (x, it) in enumerate(zip(xs, self.items_of(items, len(xs)))):
+            self.spawn(frame + every * k, typ, x, -self.size[typ][1] + 1, angle, it, speed)
+
+    def from_below(self, frame, typ, xs, every=0, angle=270, items=None, speed=0):
+        for k, (x, it) in enumerate(zip(xs, self.items_of(items, len(xs)))):
+            self.spawn(frame + every * k, typ, x, SCREEN_H - 1, angle, it, speed)
+
+    def vee(self, frame, typ, y, count=5, spread=40, every=10, angle=180, items=None):
+        order, k = [(0, 0)], 1
+        while len(order) < count:
+            order.append((k, -k))
+            if len(order) < count:
+                order.append((k, k))
+            k += 1
+        for (step, side), it in zip(order, self.items_of(items, count)):
+            self.spawn(frame + every * step, typ, SCREEN_W, y + spread * side, angle, it)
+
+    def spawner(self, frame, y, item=NO_ITEM, x=SCREEN_W, angle=180):
+        """Five surging fliers in a line (the spawner itself stays put): the
+        line is fitted as its first flier."""
+        for df in (0, 20, -20, 40, -40):
+            for d in (0, 16, -16, 32, -32, 48, -48, 64, -64):
+                f, ny = frame + df, y + d
+                if 0 <= ny <= SCREEN_H - 32 and all(self.hits_terrain(f + 45 * k, 0, x, ny, angle, 0) is None
+                                                    for k in range(5)):
+                    self.s.spawn(f, 1, x, ny, angle, item)
+                    return
+        self.misfits.append((frame, 1, x, y))
+
+    def rammer(self, frame, x, y):
+        """A rammer fading in where it can be seen, clear of the rocks."""
+        start = self.fit(frame, 173, x, y, 180)
+        if start:
+            self.s.spawn(start[0], 173, start[1], start[2], 180)
+
+    def runs(self, frame, x):
+        """The open runs of rows (top, bottom in pixels) at screen x in a frame."""
+        frames = self.route.frames
+        row, col, fx, fy, _ = frames[min(frame, len(frames) - 1)]
+        c = col + int((fx + x) // TILE)
+        out, start = [], None
+        for r in range(BAND_ROWS):
+            line = self.grid[row + r]
+            open_ = not ('a' <= line[c] <= 'z') if c < len(line) else True
+            if open_ and start is None:
+                start = r
+            if not open_ and start is not None:
+                out.append((start * TILE - fy, r * TILE - fy))
+                start = None
+        if start is not None:
+            out.append((start * TILE - fy, BAND_ROWS * TILE - fy))
+        return out
+
+    def lane(self, frame, x=600, pick=0):
+        """The middle of an open run at screen x: the widest (pick 0), or the
+        upper (-1) or lower (+1) one where the way forks."""
+        rs = [r for r in self.runs(frame, x) if r[1] - r[0] >= 96]
+        if not rs:
+            return 240
+        if pick < 0:
+            r = rs[0]
+        elif pick > 0:
+            r = rs[-1]
+        else:
+            r = max(rs, key=lambda r: r[1] - r[0])
+        return int((max(r[0], 48) + r[1]) / 2)
+
+    def report(self):
+        """With STAGE_LINT set: the enemies left out, on stderr."""
+        if os.environ.get('STAGE_LINT'):
+            for m in self.misfits:
+                print('no clear path: frame %d type %d at (%d, %d)' % m, file=sys.stderr)
