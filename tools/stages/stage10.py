@@ -119,13 +119,7 @@ s.stop(STOP, band=1)            # open sea: the warship's arena
 route = Route(s.grid())
 
 
-def at(col, band=0):
-    """The frame in which the screen's left edge reaches map column col of a band."""
-    for f in range(len(route.frames)):
-        row, c = route.view(f)
-        if row >= BAND_ROWS * band and c >= col:
-            return f
-    return len(route.frames) - 1
+at = route.at          # the first frame the view's left edge reaches a column of a band
 
 
 # ---------------------------------------------------------------- waves

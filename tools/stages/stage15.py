@@ -107,17 +107,7 @@ route = Route(s.grid())
 
 
 # ---------------------------------------------------------------- the sky
-FIRST_AT = {}              # left column of the view -> first frame there
-for f in range(len(route.frames)):
-    FIRST_AT.setdefault(route.view(f)[1], f)
-
-
-def at(col):
-    """The frame in which the screen's left edge reaches map column col."""
-    col = max(0, min(col, max(FIRST_AT)))
-    while col not in FIRST_AT:
-        col += 1
-    return FIRST_AT[col]
+at = route.first_at    # the first frame the view's left edge stands at a column
 
 
 def sky_row(col):

@@ -197,12 +197,7 @@ add_scroll(s)
 route = Route(s.grid())
 
 
-def at(col):
-    """The frame in which the screen's left edge reaches map column col."""
-    for f in range(len(route.frames)):
-        if route.view(f)[1] >= col:
-            return f
-    return len(route.frames) - 1
+at = route.at          # the first frame the view's left edge reaches a column
 
 
 # ---------------------------------------------------------------- waves

@@ -201,14 +201,7 @@ s.stop(STOP, band=1)
 route = Route(s.grid())
 
 
-def at(col, band=0):
-    """The frame in which the screen's left edge reaches map column col in
-    a band."""
-    for f in range(len(route.frames)):
-        top, left = route.view(f)
-        if top >= BAND_ROWS * band and left >= col:
-            return f
-    return len(route.frames) - 1
+at = route.at          # the first frame the view's left edge reaches a column of a band
 
 
 def lane(frame, t, h=32, side='right', way=None):

@@ -90,12 +90,7 @@ s.stop(STOP)
 route = Route(s.grid())
 
 
-def at(col):
-    """The frame in which the screen's left edge reaches map column col."""
-    for f in range(len(route.frames)):
-        if route.view(f)[1] >= col:
-            return f
-    return len(route.frames) - 1
+at = route.at          # the first frame the view's left edge reaches a column
 
 
 def lane(frame, t, h=32, way=None):

@@ -73,12 +73,7 @@ s.stop(420)
 route = Route(s.grid())
 
 
-def at(col):
-    """The frame in which the screen's left edge reaches map column col."""
-    for f in range(len(route.frames)):
-        if route.view(f)[1] >= col:
-            return f
-    return len(route.frames) - 1
+at = route.at          # the first frame the view's left edge reaches a column
 
 
 FLIER, LINE, WEAVER, MINE, CARRIER, CLIMBER = 0, 1, 7, 164, 159, 182

@@ -174,13 +174,7 @@ s.stop(STOP, band=TOP)
 route = Route(s.grid())
 
 
-def at(col):
-    """The first frame in which the screen's left edge reaches map column
-    col (sideways stretches)."""
-    for f in range(len(route.frames)):
-        if route.view(f)[1] >= col:
-            return f
-    return len(route.frames) - 1
+at = route.at          # the first frame the view's left edge reaches a column
 
 
 def up(mrow):

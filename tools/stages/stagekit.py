@@ -935,6 +935,29 @@ class Route:
         row, col, fx, fy, _ = self.frames[frame]
         return row + (1 if fy >= TILE / 2 else 0), col + (1 if fx >= TILE / 2 else 0)
 
+    def at(self, col, band=0):
+        """The first frame in which the view's left edge reaches map column
+        col (of a band, or below it); the last frame if it never does."""
+        for f in range(len(self.frames)):
+            row, c = self.view(f)
+            if c >= col and (band == 0 or row >= BAND_ROWS * band):
+                return f
+        return len(self.frames) - 1
+
+    def first_at(self, col):
+        """The first frame in which the view's left edge stands at map
+        column col, or at the next column it stands at (col is held to the
+        columns the view reaches)."""
+        if not hasattr(self, '_first_at'):
+            self._first_at = {}
+            for f in range(len(self.frames)):
+                self._first_at.setdefault(self.view(f)[1], f)
+        first = self._first_at
+        col = max(0, min(col, max(first)))
+        while col not in first:
+            col += 1
+        return first[col]
+
 
 def _is_tile(ch):
     return 'a' <= ch <= 'z'
