@@ -1,6 +1,5 @@
 #!/usr/bin/env python3
 """Stage 24: under the mothership."""
-import math
 import sys
 
 from stagekit import *
@@ -158,100 +157,8 @@ SIZE = {0: (32, 32), 7: (43, 24), 15: (48, 10), 19: (179, 55), 156: (50, 30), 15
         193: (44, 43)}
 SPEED = {0: 4.6, 7: 4.4, 19: 1.3, 156: 4.6, 157: 3, 159: 3, 162: 3, 164: 3, 168: 9.8, 180: 3.95,
          181: 2.2, 184: 6.8}
-SOLID = [[m is not None for m in row] for row in s.mat]
-
-
-def path(type, x, y, angle, speed, frames=200):
-    """The top-left corner frame by frame in screen pixels, the enemy's own
-    motion only."""
-    a = math.radians(angle)
-    v = SPEED.get(type, speed / 10)
-    state, n, turn = 0, 0, 0.0
-    for t in range(frames):
-        yield t, x, y
-        if type == 0:
-            v -= 0.06
-            if v < 0.143:
-                v = 3.6
-        elif type == 7:
-            a += 0.05 if (t // 25) % 2 == 0 else -0.05
-        elif type == 168:
-            if t == 0:
-                a = math.radians(260)
-            if state == 0:
-                v -= 0.12
-                state = 1 if v < 3.6 else 0
-            elif state == 1:
-                a -= 0.042
-                state = 2 if a < 1.75 else 1
-            else:
-                v += 0.12
-        elif type == 180:
-            if state == 0 and x < 140:
-                state, turn = 1, (-0.032 if y + 19 < 240 else 0.032)
-            elif state == 1:
-                a += turn
-                if a > 2 * math.pi or a < 0:
-                    a, state = 0, 2
-        elif type in (157, 159, 162):
-            if state == 0:
-                v -= 0.05
-                if v <= 0.01:
-                    state, n = 1, 0
-            elif state == 1:
-                n += 1
-                state = 2 if n > 47 else 1
-                continue
-            else:
-                v = min(v + 0.035, 5)
-        elif type in (169, 170, 171):
-            n += 1
-            if state == 0 and n >= 30:
-                state, n = 1, 0
-            elif state == 1:
-                if n >= 41:
-                    state, n = 0, -140
-                continue
-        elif type == 164:
-            v = min(v + 0.008, 10)
-        elif type == 173:
-            continue
-        elif type == 182:
-            n += 1
-            x, y = x + (0, -3.3, 0, 3.3)[state], y - (1.1, 0, 1.1, 0)[state]
-            if n > (60 if state % 2 == 0 else 130):
-                state, n = (state + 1) % 4, 0
-            continue
-        x += math.cos(a) * v
-        y += math.sin(a) * v
-
-
-def touches(frame, type, x, y, angle, speed):
-    """How often the enemy's box meets the hull in its first seconds."""
-    if type == 1:
-        return sum(touches(frame + 45 * k, 0, x, y, angle, speed) for k in range(5))
-    if type not in SIZE:
-        return 0
-    w, h = SIZE[type]
-    n = 0
-    scrolls = type == 164
-    for t, px, py in path(type, x, y, angle, speed, 420 if type == 182 else 200):
-        if t % 3:
-            continue
-        if px < -w or px > SCREEN_W or py < -h or py > SCREEN_H:
-            if t > 40:
-                break
-            continue
-        row, col, fx, fy, _ = route.frames[min(frame if scrolls else frame + t, len(route.frames) - 1)]
-        vx, vy = TILE * col + fx, TILE * row + fy
-        for i in range(3):
-            for j in range(3):
-                qx, qy = px + w * i / 2, py + h * j / 2
-                r, c = int((vy + qy) // TILE), int((vx + qx) // TILE)
-                if 0 <= qx < SCREEN_W and 0 <= qy < SCREEN_H and 0 <= r < BAND_ROWS and 0 <= c < WIDTH \
-                        and SOLID[r][c]:
-                    n += 1
-    return n
+sweep = Sweep(s, route, SIZE, SPEED, scrolls={164})     # spinners move with the map
+touches = sweep.touches
 
 
 def clear_of_hull(first, name):

@@ -1485,3 +1485,112 @@ class Flights:
         if os.environ.get('STAGE_LINT'):
             for m in self.misfits:
                 print('no clear path: frame %d type %d at (%d, %d)' % m, file=sys.stderr)
+
+
+class Sweep:
+    """Waves swept along their first seconds of flight (each enemy as it
+    behaves, the map's scroll apart) and checked against the terrain: a
+    coarser check than Flights, for stages that move whole formations.
+
+    `size` and `speed` are the stage's tables (types missing from `size`
+    are not checked); `scrolls` the types carried by the map, checked
+    where they start."""
+
+    def __init__(self, stage, route, size, speed, scrolls=()):
+        self.route = route
+        self.solid = [[m is not None for m in row] for row in stage.mat]
+        self.width = stage.width
+        self.size, self.speed, self.scrolls = size, speed, set(scrolls)
+
+    def path(self, type, x, y, angle, speed, frames=200):
+        """The top-left corner frame by frame in screen pixels, the enemy's
+        own motion only."""
+        a = math.radians(angle)
+        v = self.speed.get(type, speed / 10)
+        state, n, turn = 0, 0, 0.0
+        for t in range(frames):
+            yield t, x, y
+            if type == 0:
+                v -= 0.06
+                if v < 0.143:
+                    v = 3.6
+            elif type == 7:
+                a += 0.05 if (t // 25) % 2 == 0 else -0.05
+            elif type == 168:
+                if t == 0:
+                    a = math.radians(260)
+                if state == 0:
+                    v -= 0.12
+                    state = 1 if v < 3.6 else 0
+                elif state == 1:
+                    a -= 0.042
+                    state = 2 if a < 1.75 else 1
+                else:
+                    v += 0.12
+            elif type == 180:
+                if state == 0 and x < 140:
+                    state, turn = 1, (-0.032 if y + 19 < 240 else 0.032)
+                elif state == 1:
+                    a += turn
+                    if a > 2 * math.pi or a < 0:
+                        a, state = 0, 2
+            elif type in (157, 159, 162):
+                if state == 0:
+                    v -= 0.05
+                    if v <= 0.01:
+                        state, n = 1, 0
+                elif state == 1:
+                    n += 1
+                    state = 2 if n > 47 else 1
+                    continue
+                else:
+                    v = min(v + 0.035, 5)
+            elif type in (169, 170, 171):
+                n += 1
+                if state == 0 and n >= 30:
+                    state, n = 1, 0
+                elif state == 1:
+                    if n >= 41:
+                        state, n = 0, -140
+                    continue
+            elif type == 164:
+                v = min(v + 0.008, 10)
+            elif type == 173:
+                continue
+            elif type == 182:
+                n += 1
+                x, y = x + (0, -3.3, 0, 3.3)[state], y - (1.1, 0, 1.1, 0)[state]
+                if n > (60 if state % 2 == 0 else 130):
+                    state, n = (state + 1) % 4, 0
+                continue
+            x += math.cos(a) * v
+            y += math.sin(a) * v
+
+    def touches(self, frame, type, x, y, angle, speed):
+        """How often the enemy's box meets the terrain in its first seconds
+        (a spawner: along each of its five fliers' flights)."""
+        if type == 1:
+            return sum(self.touches(frame + 45 * k, 0, x, y, angle, speed) for k in range(5))
+        if type not in self.size:
+            return 0
+        w, h = self.size[type]
+        n = 0
+        frames, solid = self.route.frames, self.solid
+        last = len(frames) - 1
+        for t, px, py in self.path(type, x, y, angle, speed, 420 if type == 182 else 200):
+            if t % 3:
+                continue
+            if px < -w or px > SCREEN_W or py < -h or py > SCREEN_H:
+                if t > 40:
+                    break
+                continue
+            row, col, fx, fy, _ = frames[min(frame if type in self.scrolls else frame + t, last)]
+            vx, vy = TILE * col + fx, TILE * row + fy
+            for i in range(3):
+                for j in range(3):
+                    qx, qy = px + w * i / 2, py + h * j / 2
+                    r, c = int((vy + qy) // TILE), int((vx + qx) // TILE)
+                    if 0 <= qx < SCREEN_W and 0 <= qy < SCREEN_H and 0 <= r < len(solid) \
+                            and 0 <= c < self.width and solid[r][c]:
+                        n += 1
+        return n
