@@ -1,6 +1,5 @@
 #!/usr/bin/env python3
 """Stage 21: the asteroid belt."""
-import math
 
 from stagekit import *
 
@@ -241,134 +240,9 @@ PRESET = {0: 4.6, 1: 4.6, 7: 4.4, 14: 3, 19: 1.3, 97: 3, 156: 4.6, 157: 3, 159: 
           180: 3.95, 181: 2.2, 183: 0, 184: 6.8, 185: 0.3, 188: 0.3, 189: 0.5, 190: 0.7}
 SCROLLS = {164, 183, 185, 188, 189, 190}
 LONG = {185, 188, 189, 190, 183}          # slow drifters: followed for longer
-GRID_SOLID = [[m is not None for m in row] for row in s.mat]
-
-
-def solid_px(px, py):
-    r, c = int(py // TILE), int(px // TILE)
-    return 0 <= r < BAND_ROWS and 0 <= c < WIDTH and GRID_SOLID[r][c]
-
-
-def view_px(frame):
-    row, col, fx, fy, _ = route.frames[min(frame, len(route.frames) - 1)]
-    return TILE * col + fx, TILE * row + fy
-
-
-def flight(type, x, y, angle, speed, frames=180):
-    """The enemy's top-left corner frame by frame, by its own motion (the
-    map's scroll not included), as its behaviour moves it."""
-    a = math.radians(angle)
-    v = PRESET.get(type, speed / 10)
-    state, n, turn, out = 0, 0, 0.0, []
-    for t in range(frames):
-        out.append((t, x, y))
-        if type in (0, 1):
-            v -= 0.06
-            if v < 0.143:
-                v = 3.6
-        elif type == 7:
-            a += 0.05 if (t // 26) % 2 == 0 else -0.05
-        elif type == 180:
-            if state == 0 and x < 140:
-                state, turn = 1, (-0.032 if y + 19 < 240 else 0.032)
-            elif state == 1:
-                a += turn
-                if a > 2 * math.pi or a < 0:
-                    a, state = 0, 2
-        elif type in (157, 159, 162):
-            if state == 0:
-                v -= 0.05
-                if v <= 0.01:
-                    state, n = 1, 0
-            elif state == 1:
-                n += 1
-                if n > 47:
-                    state = 2
-            else:
-                v = min(v + 0.035, 5)
-        elif type in (169, 170, 171):
-            n += 1
-            if state == 0 and n >= 30:
-                state, n = 1, 0
-            elif state == 1:
-                if n >= 41:
-                    state, n = 0, -140
-                continue
-        elif type == 164:
-            v = min(v + 0.008, 10)
-        elif type in (173, 183):
-            continue
-        x += math.cos(a) * v
-        y += math.sin(a) * v
-    return out
-
-
-def hits(frame, type, x, y, angle, speed):
-    """Points of the enemy's box on rock while it is on screen in its first
-    seconds (spawners: along each child's flight)."""
-    if type not in SIZE:
-        return 0
-    w, h = SIZE[type]
-    vx0, vy0 = view_px(frame)
-    starts = [frame + 45 * k for k in range(5)] if type == 1 else [frame]
-    n = 0
-    for f0 in starts:
-        path = flight(0 if type == 1 else type, x, y, angle, speed, 420 if type in LONG else 180)
-        for t, px, py in path[::4]:
-            vx, vy = (vx0, vy0) if type in SCROLLS else view_px(f0 + t)
-            if type in SCROLLS:
-                # it moves with the rocks: where it is on screen
-                sx = px - (view_px(f0 + t)[0] - vx0)
-            else:
-                sx = px
-            if sx < -w or sx > SCREEN_W or py < -h or py > SCREEN_H:
-                if t > 30:
-                    break
-                continue
-            for i in range(3):
-                for j in range(3):
-                    qx, qy = px + w * i / 2, py + h * j / 2
-                    if solid_px(vx + qx, vy + qy):
-                        n += 1
-    return n
-
-
-def settle(first, reach=200, each=False):
-    """Moves the formation spawned since event `first` up or down (sideways
-    for those from above or below) to the nearest place where it meets the
-    least rock; with `each`, every member on its own. Returns the hits left."""
-    if each:
-        left = 0
-        for k in range(first, len(s.events)):
-            rest = s.events[k + 1:]
-            del s.events[k + 1:]
-            left += settle(k, reach)
-            s.events.extend(rest)
-        return left
-    group = s.events[first:]
-    if not group:
-        return 0
-    vertical = all(e[3] < 0 or e[3] >= SCREEN_H - 8 for e in group)
-    axis = 2 if vertical else 3
-    lo = min(e[axis] for e in group)
-    hi = max(e[axis] for e in group)
-    room = (60, 620) if vertical else (36, 440)
-    best = None
-    for d in sorted(range(-reach, reach + 1, 8), key=abs):
-        if lo + d < room[0] or hi + d > room[1]:
-            continue
-        cost = sum(hits(e[0], e[1], *((e[2] + d, e[3]) if vertical else (e[2], e[3] + d)), e[4], e[6])
-                   for e in group)
-        if best is None or cost < best[0]:
-            best = (cost, d)
-        if cost == 0:
-            break
-    if best is None:
-        return 1 << 20
-    d = best[1]
-    if d:
-        s.events[first:] = [e[:axis] + (e[axis] + d,) + e[axis + 1:] for e in group]
-    return best[0]
+formations = Formations(s, route, SIZE, PRESET, scrolls=SCROLLS, long=LONG, follow_map=True,
+                  whole_box=True, room=(36, 440))
+view_px, hits, settle = formations.view_px, formations.hits, formations.settle
 
 
 def lane_y(frame, x=SCREEN_W - 40, h=32):

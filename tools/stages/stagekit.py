@@ -1594,3 +1594,176 @@ class Sweep:
                             and 0 <= c < self.width and solid[r][c]:
                         n += 1
         return n
+
+
+class Formations:
+    """Formations of a one-band stage flown along their first seconds (each
+    type as it behaves, the map's scroll apart), checked against the
+    terrain and moved to where they meet the least of it.
+
+    `size` and `speed` are the stage's tables (types missing from `size`
+    are not checked); `scrolls` the types carried by the map, `long` those
+    followed for 420 frames rather than 180. With `follow_map`, a carried
+    enemy counts as on screen where the map has taken it; with `whole_box`,
+    the points of its box off the screen count too. `room` is the span
+    (top, bottom) a formation from the side may be moved within."""
+
+    def __init__(self, stage, route, size, speed, scrolls=(), long=(), follow_map=False,
+                 whole_box=False, room=(40, 440)):
+        self.s = stage
+        self.route = route
+        self.solid = [[m is not None for m in row] for row in stage.mat]
+        self.size, self.speed = size, speed
+        self.scrolls, self.long = set(scrolls), set(long)
+        self.follow_map, self.whole_box, self.room = follow_map, whole_box, room
+
+    def solid_px(self, px, py):
+        r, c = int(py // TILE), int(px // TILE)
+        return 0 <= r < BAND_ROWS and 0 <= c < self.s.width and self.solid[r][c]
+
+    def view_px(self, frame):
+        frames = self.route.frames
+        row, col, fx, fy, _ = frames[min(frame, len(frames) - 1)]
+        return TILE * col + fx, TILE * row + fy
+
+    def flight(self, type, x, y, angle, speed, frames=180):
+        """The enemy's top-left corner frame by frame, by its own motion (the
+        map's scroll not included), as its behaviour moves it."""
+        a = math.radians(angle)
+        v = self.speed.get(type, speed / 10)
+        if type == 168:
+            a = math.radians(260)
+        state, n, turn, dy, out = 0, 0, 0.0, 2.4, []
+        for t in range(frames):
+            out.append((t, x, y))
+            if type in (0, 1):
+                v -= 0.06
+                if v < 0.143:
+                    v = 3.6
+            elif type == 7:
+                a += 0.05 if (t // 26) % 2 == 0 else -0.05
+            elif type == 168:
+                if state == 0:
+                    v -= 0.12
+                    if v < 3.6:
+                        state = 1
+                elif state == 1:
+                    a -= 0.042
+                    if a < 1.75:
+                        state = 2
+                else:
+                    v += 0.12
+            elif type == 180:
+                if state == 0 and x < 140:
+                    state, turn = 1, (-0.032 if y + 19 < 240 else 0.032)
+                elif state == 1:
+                    a += turn
+                    if a > 2 * math.pi or a < 0:
+                        a, state = 0, 2
+            elif type in (157, 159, 162):
+                if state == 0:
+                    v -= 0.05
+                    if v <= 0.01:
+                        state, n = 1, 0
+                elif state == 1:
+                    n += 1
+                    if n > 47:
+                        state = 2
+                else:
+                    v = min(v + 0.035, 5)
+            elif type in (169, 170, 171):
+                n += 1
+                if state == 0 and n >= 30:
+                    state, n = 1, 0
+                elif state == 1:
+                    if n >= 41:
+                        state, n = 0, -140
+                    continue
+            elif type == 182:
+                n += 1
+                limit = 60 if state % 2 == 0 else 130
+                x, y = x + (0, -3.3, 0, 3.3)[state], y - (1.1, 0, 1.1, 0)[state]
+                if n > limit:
+                    state, n = (state + 1) % 4, 0
+                continue
+            elif type == 15:
+                if dy > 0:
+                    dy = max(dy - 0.07, 0)
+                    y += dy
+                else:
+                    v += 0.024
+                    x -= v
+                continue
+            elif type == 164:
+                v = min(v + 0.008, 10)
+            elif type in (173, 183):
+                continue
+            x += math.cos(a) * v
+            y += math.sin(a) * v
+        return out
+
+    def hits(self, frame, type, x, y, angle, speed):
+        """Points of the enemy's box on terrain while it is on screen in its
+        first seconds (spawners: along each child's flight)."""
+        if type not in self.size:
+            return 0
+        w, h = self.size[type]
+        vx0, vy0 = self.view_px(frame)
+        starts = [frame + 45 * k for k in range(5)] if type == 1 else [frame]
+        carried = type in self.scrolls
+        n = 0
+        for f0 in starts:
+            path = self.flight(0 if type == 1 else type, x, y, angle, speed, 420 if type in self.long else 180)
+            for t, px, py in path[::4]:
+                vx, vy = (vx0, vy0) if carried else self.view_px(f0 + t)
+                sx = px - (self.view_px(f0 + t)[0] - vx0) if carried and self.follow_map else px
+                if sx < -w or sx > SCREEN_W or py < -h or py > SCREEN_H:
+                    if t > 30:
+                        break
+                    continue
+                for i in range(3):
+                    for j in range(3):
+                        qx, qy = px + w * i / 2, py + h * j / 2
+                        if (self.whole_box or (0 <= qx < SCREEN_W and 0 <= qy < SCREEN_H)) \
+                                and self.solid_px(vx + qx, vy + qy):
+                            n += 1
+        return n
+
+    def settle(self, first, reach=200, each=False):
+        """Moves the formation spawned since event `first` up or down
+        (sideways for those from above or below) to the nearest place where
+        it meets the least terrain; with `each`, every member on its own.
+        Returns the hits left."""
+        events = self.s.events
+        if each:
+            left = 0
+            for k in range(first, len(events)):
+                rest = events[k + 1:]
+                del events[k + 1:]
+                left += self.settle(k, reach)
+                events.extend(rest)
+            return left
+        group = events[first:]
+        if not group:
+            return 0
+        vertical = all(e[3] < 0 or e[3] >= SCREEN_H - 8 for e in group)
+        axis = 2 if vertical else 3
+        lo = min(e[axis] for e in group)
+        hi = max(e[axis] for e in group)
+        room = (60, 620) if vertical else self.room
+        best = None
+        for d in sorted(range(-reach, reach + 1, 8), key=abs):
+            if lo + d < room[0] or hi + d > room[1]:
+                continue
+            cost = sum(self.hits(e[0], e[1], *((e[2] + d, e[3]) if vertical else (e[2], e[3] + d)), e[4], e[6])
+                       for e in group)
+            if best is None or cost < best[0]:
+                best = (cost, d)
+            if cost == 0:
+                break
+        if best is None:
+            return 1 << 20
+        d = best[1]
+        if d:
+            events[first:] = [e[:axis] + (e[axis] + d,) + e[axis + 1:] for e in group]
+        return best[0]
