@@ -1,6 +1,5 @@
 #!/usr/bin/env python3
 """Stage 15: the floor falls away."""
-import math
 
 from stagekit import *
 
@@ -244,77 +243,8 @@ SIZE = {FLIER: (32, 32), WEAVER: (43, 24), ROCKET: (48, 10), BARGE: (179, 55), D
         GHOST: (58, 56), SWOOPER: (39, 39), TURNER: (50, 38), CLIMBER: (60, 17), FAST: (83, 31)}
 PACE = {FLIER: 3, WEAVER: 4.4, ROCKET: 0, BARGE: 1.3, DART: 4.6, SPINNER: 3, DIVER: 9, SWOOPER: 3.95,
         TURNER: 2.2, CLIMBER: 1.1, FAST: 6.8, GHOST: 0}
-
-
-def terrain_at(frame, x, y):
-    """Is there terrain under the screen point (x, y) in this frame?"""
-    row, col, fx, fy, _ = route.frames[min(frame, len(route.frames) - 1)]
-    r = int((TILE * row + fy + y) // TILE)
-    c = int((TILE * col + fx + x) // TILE)
-    return 0 <= r < 2 * BAND_ROWS and 0 <= c < WIDTH and s.mat[r][c] is not None
-
-
-def path_hits(frame, type, x, y, angle, speed):
-    """Points of the enemy's box on terrain along its first 90 frames of
-    straight flight (weavers along their mean heading)."""
-    if type not in SIZE:
-        return 0
-    w, h = SIZE[type]
-    speed = speed / 10 if speed else PACE.get(type, 0)
-    if type == WEAVER:
-        angle += 36
-    if type == DIVER:
-        angle = 260
-    if type == CLIMBER:
-        angle = 270
-    a = math.radians(angle)
-    hits = 0
-    for dt in range(0, 91, 10):
-        px, py = x + math.cos(a) * speed * dt, y + math.sin(a) * speed * dt
-        # a spinner moves with the map: its terrain stays where it was
-        when = frame if type == SPINNER else frame + dt
-        for i in range(3):
-            for j in range(3):
-                qx, qy = px + w * i / 2, py + h * j / 2
-                if 0 <= qx < SCREEN_W and 0 <= qy < SCREEN_H and terrain_at(when, qx, qy):
-                    hits += 1
-    return hits
-
-
-def settle(first, each=False):
-    """Moves the formation spawned since event `first` to the nearest place
-    (within 160 pixels) where it meets the least terrain; with `each`, every
-    member on its own."""
-    if each:
-        for k in range(first, len(s.events)):
-            rest = s.events[k + 1:]
-            del s.events[k + 1:]
-            settle(k)
-            s.events.extend(rest)
-        return
-    group = s.events[first:]
-    if not group:
-        return
-    vertical = all(e[3] < 0 or e[3] >= SCREEN_H - 8 for e in group)
-    axis = 2 if vertical else 3
-    lo = min(e[axis] for e in group)
-    hi = max(e[axis] for e in group)
-    room = (100, 600) if vertical else (40, 420)
-    best = None
-    for d in sorted(range(-160, 161, 16), key=abs):
-        if lo + d < room[0] or hi + d > room[1]:
-            continue
-        cost = 0
-        for e in group:
-            x, y = (e[2] + d, e[3]) if vertical else (e[2], e[3] + d)
-            cost += path_hits(e[0], e[1], x, y, e[4], e[6])
-        if best is None or cost < best[0]:
-            best = (cost, d)
-        if cost == 0:
-            break
-    if best and best[1]:
-        d = best[1]
-        s.events[first:] = [e[:axis] + (e[axis] + d,) + e[axis + 1:] for e in group]
+straights = Straights(s, route, SIZE, PACE, carried=SPINNER)
+settle = straights.settle
 
 
 def wave(kind, f, k, item, low=SCREEN_H):

@@ -1,6 +1,5 @@
 #!/usr/bin/env python3
 """Stage 16: the sky fortress."""
-import math
 
 from stagekit import *
 
@@ -206,73 +205,8 @@ SIZE = {FLIER: (32, 32), WEAVER: (43, 24), ROCKET: (48, 10), BARGE: (179, 55), D
         FAST: (83, 31), POD: (44, 43)}
 PACE = {FLIER: 3, WEAVER: 4.4, ROCKET: 0, BARGE: 1.3, DART: 4.6, BURSTER: 1.5, HOMER: 1.5, DASHER: 1.5,
         DIVER: 9, SWOOPER: 3.95, TURNER: 2.2, FAST: 6.8, GHOST: 0, POD: 0}
-
-
-def terrain_at(frame, x, y):
-    """Is there terrain under the screen point (x, y) in this frame?"""
-    row, col, fx, fy, _ = route.frames[min(frame, len(route.frames) - 1)]
-    return solid(int((TILE * row + fy + y) // TILE), int((TILE * col + fx + x) // TILE))
-
-
-def path_hits(frame, type, x, y, angle, speed):
-    """Points of the enemy's box on terrain along its first 90 frames of
-    straight flight (weavers along their mean heading)."""
-    if type not in SIZE:
-        return 0
-    w, h = SIZE[type]
-    speed = speed / 10 if speed else PACE.get(type, 0)
-    if type == WEAVER:
-        angle += 36
-    if type == DIVER:
-        angle = 260
-    a = math.radians(angle)
-    hits = 0
-    for dt in range(0, 91, 10):
-        px, py = x + math.cos(a) * speed * dt, y + math.sin(a) * speed * dt
-        # a moored pod moves with the map: its terrain stays where it was
-        when = frame if type == POD else frame + dt
-        for i in range(3):
-            for j in range(3):
-                qx, qy = px + w * i / 2, py + h * j / 2
-                if 0 <= qx < SCREEN_W and 0 <= qy < SCREEN_H and terrain_at(when, qx, qy):
-                    hits += 1
-    return hits
-
-
-def settle(first, each=False):
-    """Moves the formation spawned since event `first` to the nearest place
-    (within 160 pixels) where it meets the least terrain; with `each`, every
-    member on its own."""
-    if each:
-        for k in range(first, len(s.events)):
-            rest = s.events[k + 1:]
-            del s.events[k + 1:]
-            settle(k)
-            s.events.extend(rest)
-        return
-    group = s.events[first:]
-    if not group:
-        return
-    vertical = all(e[3] < 0 or e[3] >= SCREEN_H - 8 for e in group)
-    axis = 2 if vertical else 3
-    lo = min(e[axis] for e in group)
-    hi = max(e[axis] for e in group)
-    room = (100, 600) if vertical else (40, 420)
-    best = None
-    for d in sorted(range(-160, 161, 8), key=abs):
-        if lo + d < room[0] or hi + d > room[1]:
-            continue
-        cost = 0
-        for e in group:
-            x, y = (e[2] + d, e[3]) if vertical else (e[2], e[3] + d)
-            cost += path_hits(e[0], e[1], x, y, e[4], e[6])
-        if best is None or cost < best[0]:
-            best = (cost, d)
-        if cost == 0:
-            break
-    if best and best[1]:
-        d = best[1]
-        s.events[first:] = [e[:axis] + (e[axis] + d,) + e[axis + 1:] for e in group]
+straights = Straights(s, route, SIZE, PACE, carried=POD, step=8)
+settle = straights.settle
 
 
 def moored(frame, want, item=NO_ITEM):

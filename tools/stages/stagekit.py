@@ -1767,3 +1767,90 @@ class Formations:
         if d:
             events[first:] = [e[:axis] + (e[axis] + d,) + e[axis + 1:] for e in group]
         return best[0]
+
+
+class Straights:
+    """Formations flown in straight lines for their first 90 frames (weavers
+    along their mean heading, divers and climbers the way they turn) and
+    moved to where they meet the least terrain: the quick check for open
+    skies with scattered terrain.
+
+    `size` and `pace` are the stage's tables (types missing from `size` are
+    not checked; an event's own speed wins over `pace`); `carried` the type
+    that moves with the map; `step` the settling search's step in pixels."""
+
+    def __init__(self, stage, route, size, pace, carried=164, step=16):
+        self.s = stage
+        self.route = route
+        self.solid = [[m is not None for m in row] for row in stage.mat]
+        self.size, self.pace, self.carried, self.step = size, pace, carried, step
+
+    def terrain_at(self, frame, x, y):
+        """Is there terrain under the screen point (x, y) in this frame?"""
+        frames = self.route.frames
+        row, col, fx, fy, _ = frames[min(frame, len(frames) - 1)]
+        r = int((TILE * row + fy + y) // TILE)
+        c = int((TILE * col + fx + x) // TILE)
+        return 0 <= r < len(self.solid) and 0 <= c < self.s.width and self.solid[r][c]
+
+    def path_hits(self, frame, type, x, y, angle, speed):
+        """Points of the enemy's box on terrain along its first 90 frames of
+        straight flight."""
+        if type not in self.size:
+            return 0
+        w, h = self.size[type]
+        speed = speed / 10 if speed else self.pace.get(type, 0)
+        if type == 7:
+            angle += 36
+        if type == 168:
+            angle = 260
+        if type == 182:
+            angle = 270
+        a = math.radians(angle)
+        hits = 0
+        for dt in range(0, 91, 10):
+            px, py = x + math.cos(a) * speed * dt, y + math.sin(a) * speed * dt
+            # the carried type moves with the map: its terrain stays where it was
+            when = frame if type == self.carried else frame + dt
+            for i in range(3):
+                for j in range(3):
+                    qx, qy = px + w * i / 2, py + h * j / 2
+                    if 0 <= qx < SCREEN_W and 0 <= qy < SCREEN_H and self.terrain_at(when, qx, qy):
+                        hits += 1
+        return hits
+
+    def settle(self, first, each=False):
+        """Moves the formation spawned since event `first` to the nearest
+        place (within 160 pixels) where it meets the least terrain; with
+        `each`, every member on its own."""
+        events = self.s.events
+        if each:
+            for k in range(first, len(events)):
+                rest = events[k + 1:]
+                del events[k + 1:]
+                self.settle(k)
+                events.extend(rest)
+            return
+        group = events[first:]
+        if not group:
+            return
+        vertical = all(e[3] < 0 or e[3] >= SCREEN_H - 8 for e in group)
+        axis = 2 if vertical else 3
+        lo = min(e[axis] for e in group)
+        hi = max(e[axis] for e in group)
+        room = (100, 600) if vertical else (40, 420)
+        best = None
+        for d in sorted(range(-160, 161, self.step), key=abs):
+            if lo + d < room[0] or hi + d > room[1]:
+                continue
+            cost = 0
+            for e in group:
+                x, y = (e[2] + d, e[3]) if vertical else (e[2], e[3] + d)
+                cost += self.path_hits(e[0], e[1], x, y, e[4], e[6])
+            if best is None or cost < best[0]:
+                best = (cost, d)
+            if cost == 0:
+                break
+        if best and best[1]:
+            d = best[1]
+            events[first:] = [e[:axis] + (e[axis] + d,) + e[axis + 1:] for e in group]
