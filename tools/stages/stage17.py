@@ -92,18 +92,6 @@ s = Stage(17, width=WIDTH, about=ABOUT)
 
 
 # ---------------------------------------------------------------- terrain
-class Wobble:
-    """A small fixed pseudo-random sequence, so the ragged cloud edges come
-    out the same on every run."""
-
-    def __init__(self, seed):
-        self.v = seed
-
-    def __call__(self, n):
-        self.v = (self.v * 1103515245 + 12345) % 2147483648
-        return (self.v >> 16) % n
-
-
 def squall(c0, c1, rnd, roof, floor):
     """The cloud banks of a squall line from c0 to c1: flat and thin where
     the wind is fast (the ship needs room at speed), ragged where it is

@@ -29,18 +29,6 @@ roots beyond are the hardest stretch; at the trailing edge the continent
 drifts away, and in open sky the giant fortress comes (boss 21).""")
 
 
-class Wobble:
-    """A small fixed pseudo-random sequence: the ragged underside comes out
-    the same on every run."""
-
-    def __init__(self, seed):
-        self.v = seed
-
-    def __call__(self, n):
-        self.v = (self.v * 1103515245 + 12345) % 2147483648
-        return (self.v >> 16) % n
-
-
 # ---------------------------------------------------------------- the underside
 # The ceiling is laid out as plateaus: (depth in rows, flat width, guns as
 # (offset, letter)). Between two plateaus the underside slopes one row per

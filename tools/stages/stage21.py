@@ -34,18 +34,6 @@ hardest stretch; past it the belt thins out into open space, where the wheel
 of four arms comes (boss 22).  A final stage: after the wheel, the ending.""")
 
 
-class Wobble:
-    """A small fixed pseudo-random sequence: the field comes out the same on
-    every run."""
-
-    def __init__(self, seed):
-        self.v = seed
-
-    def __call__(self, n):
-        self.v = (self.v * 1103515245 + 12345) % 2147483648
-        return (self.v >> 16) % n
-
-
 # ---------------------------------------------------------------- the lane
 # The way through the field: its middle row and half-width (open rows above
 # and below the middle) by column. The rocks keep out of it.

@@ -69,18 +69,6 @@ def where(v):
     return (0, v) if v <= JUMP else (1, v - OFFSET)
 
 
-class Wobble:
-    """A small fixed pseudo-random sequence: the field comes out the same on
-    every run."""
-
-    def __init__(self, seed):
-        self.v = seed
-
-    def __call__(self, n):
-        self.v = (self.v * 1103515245 + 12345) % 2147483648
-        return (self.v >> 16) % n
-
-
 rnd = Wobble(2626)
 
 # ---------------------------------------------------------------- terrain

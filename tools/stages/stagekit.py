@@ -210,6 +210,19 @@ def ramp(c0, c1, h0, h1):
     return [(c, round(h0 + (h1 - h0) * (c - c0) / (c1 - c0))) for c in range(c0, c1 + 1)]
 
 
+class Wobble:
+    """A small fixed pseudo-random sequence for laying terrain (ragged edges,
+    scattered rocks): a stage comes out the same on every run. wobble(n) is
+    0..n-1."""
+
+    def __init__(self, seed):
+        self.v = seed
+
+    def __call__(self, n):
+        self.v = (self.v * 1103515245 + 12345) % 2147483648
+        return (self.v >> 16) % n
+
+
 def _num(v):
     return str(int(v)) if float(v).is_integer() else str(v)
 
