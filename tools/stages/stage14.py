@@ -181,12 +181,7 @@ s.command('5', STOP, PLATEAU_ROW + 2)
 route = Route(s.grid())
 
 
-def at(col):
-    """First frame the view's left edge reaches a column."""
-    for f in range(len(route.frames)):
-        if route.view(f)[1] >= col:
-            return f
-    return len(route.frames)
+at = route.at          # the first frame the view's left edge reaches a column
 
 
 CLIMB1, SHELF, CLIMB2, PLATEAU = at(L1), at(L1 + D1), at(L2), at(P0)

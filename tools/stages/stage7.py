@@ -140,12 +140,7 @@ s.stop(STOP, band=4)
 route = Route(s.grid())
 
 
-def reach(col):
-    """First frame the view's left edge reaches a column."""
-    for f in range(len(route.frames)):
-        if route.view(f)[1] >= col:
-            return f
-    return len(route.frames)
+reach = route.at       # the first frame the view's left edge reaches a column
 
 
 SLOPE1, HALL, SLOPE2, RIVER_F = reach(A), reach(A + DROP1), reach(B), reach(R0)

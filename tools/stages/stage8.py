@@ -110,12 +110,7 @@ s.stop(STOP)
 route = Route(s.grid())
 
 
-def reach(col):
-    """First frame the view's left edge reaches a column."""
-    for f in range(len(route.frames)):
-        if route.view(f)[1] >= col:
-            return f
-    return len(route.frames)
+reach = route.at       # the first frame the view's left edge reaches a column
 
 
 F1, H, F2, CL = reach(FIELD1), reach(HALL), reach(FIELD2), reach(CALM)
