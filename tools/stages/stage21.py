@@ -229,7 +229,7 @@ PRESET = {0: 4.6, 1: 4.6, 7: 4.4, 14: 3, 19: 1.3, 97: 3, 156: 4.6, 157: 3, 159: 
 SCROLLS = {164, 183, 185, 188, 189, 190}
 LONG = {185, 188, 189, 190, 183}          # slow drifters: followed for longer
 formations = Formations(s, route, SIZE, PRESET, scrolls=SCROLLS, long=LONG, follow_map=True,
-                  whole_box=True, room=(36, 440))
+                        whole_box=True, room=(36, 440))
 view_px, hits, settle = formations.view_px, formations.hits, formations.settle
 
 

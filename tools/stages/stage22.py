@@ -221,23 +221,10 @@ def lane(frame, t, h=32, side='right', way=None):
             cols = cols[:n]
             break
     blocked = [any(s.solid(r, c, band) for c in cols) for r in range(BAND_ROWS)]
-    runs, r = [], 0
-    while r < BAND_ROWS:
-        if blocked[r]:
-            r += 1
-            continue
-        r0 = r
-        while r < BAND_ROWS and not blocked[r]:
-            r += 1
-        runs.append((r0, r))
-    if not runs:
+    run = open_rows(blocked, way)
+    if run is None:
         raise StageError('frame %d: no open way at column %d' % (frame, col))
-    if way == 'upper':
-        top, bottom = runs[0]
-    elif way == 'lower':
-        top, bottom = runs[-1]
-    else:
-        top, bottom = max(runs, key=lambda run: run[1] - run[0])
+    top, bottom = run
     y0, y1 = max(top * TILE, 40) + 4, min(bottom * TILE, 476) - 4
     return round(y0 + t * max(y1 - y0 - h, 0))
 

@@ -101,21 +101,7 @@ def lane(frame, t, h=32, way=None):
     _, col = route.view(min(frame, len(route.frames) - 1))
     cols = range(col, col + 30)
     blocked = [any(s.solid(r, c) for c in cols if c < WIDTH) for r in range(BAND_ROWS)]
-    runs, r = [], 0
-    while r < BAND_ROWS:
-        if blocked[r]:
-            r += 1
-            continue
-        r0 = r
-        while r < BAND_ROWS and not blocked[r]:
-            r += 1
-        runs.append((r0, r))
-    if way == 'upper':
-        top, bottom = runs[0]
-    elif way == 'lower':
-        top, bottom = runs[-1]
-    else:
-        top, bottom = max(runs, key=lambda run: run[1] - run[0])
+    top, bottom = open_rows(blocked, way)
     y0, y1 = max(top * TILE, 40) + 6, min(bottom * TILE, 448) - 6
     return round(y0 + t * max(y1 - y0 - h, 0))
 

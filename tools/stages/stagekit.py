@@ -223,6 +223,28 @@ class Wobble:
         return (self.v >> 16) % n
 
 
+def open_rows(blocked, way=None):
+    """(first, end) of a run of open rows in a column of blocked flags: the
+    top run (way 'upper'), the bottom one ('lower') or the tallest; None if
+    every row is blocked."""
+    runs, r = [], 0
+    while r < len(blocked):
+        if blocked[r]:
+            r += 1
+            continue
+        r0 = r
+        while r < len(blocked) and not blocked[r]:
+            r += 1
+        runs.append((r0, r))
+    if not runs:
+        return None
+    if way == 'upper':
+        return runs[0]
+    if way == 'lower':
+        return runs[-1]
+    return max(runs, key=lambda run: run[1] - run[0])
+
+
 def _num(v):
     return str(int(v)) if float(v).is_integer() else str(v)
 
