@@ -47,17 +47,7 @@ for row, col, w, h in [(4, 214, 3, 1), (10, 226, 4, 2), (3, 246, 2, 1), (11, 262
     s.island(row, col, w, h)
 
 
-def spot(ch, near):
-    """The column nearest `near` where the installation has level ground
-    under (or a level roof over) the three columns of its body."""
-    on_floor = INSTALLATIONS[ch][1] == 'floor'
-    level = s.surface if on_floor else s.underside
-    for d in sorted(range(-6, 7), key=abs):
-        c = near + d
-        if level(c) in (0, 15) or not level(c) == level(c + 1) == level(c + 2):
-            continue
-        return c
-    raise StageError("no place for '%s' near column %d" % (ch, near))
+spot = s.spot           # the level place for an installation nearest a column
 
 
 # Installations: single turrets on the hills; the cave's roof guns and

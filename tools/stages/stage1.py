@@ -77,17 +77,9 @@ s.block(12, 352, 4, 2, ROCK)
 
 
 def spot(ch, near):
-    """The column nearest `near` where the installation has level ground
-    under (or a level roof over) the three columns of its body. Roofs of
-    one row hide behind the score panel: ceiling guns hang from deeper ones."""
-    on_floor = INSTALLATIONS[ch][1] == 'floor'
-    level = s.surface if on_floor else s.underside
-    for d in sorted(range(-8, 9), key=abs):
-        c = near + d
-        if level(c) in (0, 1, 15) or not level(c) == level(c + 1) == level(c + 2):
-            continue
-        return c
-    raise StageError("no place for '%s' near column %d" % (ch, near))
+    """Roofs of one row hide behind the score panel: ceiling guns hang from
+    deeper ones."""
+    return s.spot(ch, near, reach=8, shallow=(0, 1, 15))
 
 
 # Installations: turrets under the roof and on the floor of the first run and

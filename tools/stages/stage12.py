@@ -84,16 +84,7 @@ for row, col, w in [(5, 84, 2), (6, 86, 1), (9, 184, 2), (10, 186, 1), (4, 196, 
 
 
 # ---------------------------------------------------------------- installations
-def spot(ch, near):
-    """The column nearest `near` where the installation has level ground
-    under (or a level roof over) the three columns of its body."""
-    on_floor = INSTALLATIONS[ch][1] == 'floor'
-    level = s.surface if on_floor else s.underside
-    for d in sorted(range(-6, 7), key=abs):
-        c = near + d
-        if level(c) not in (0, 15) and level(c + 1) == level(c + 2) == level(c):
-            return c
-    raise StageError("no place for '%s' near column %d" % (ch, near))
+spot = s.spot           # the level place for an installation nearest a column
 
 
 # Sprinklers: C and O spray at random, J and V in bursts, F and R walk and

@@ -66,16 +66,7 @@ for mrow, c0 in OUTCROPS:
 
 
 # ---------------------------------------------------------------- installations
-def spot(ch, near, band=0):
-    """The column nearest `near` where the installation has level ground
-    under (or a level ceiling over) the three columns of its body."""
-    on_floor = INSTALLATIONS[ch][1] == 'floor'
-    level = (lambda c: s.surface(c, band)) if on_floor else (lambda c: s.underside(c, band))
-    for d in sorted(range(-6, 7), key=abs):
-        c = near + d
-        if level(c) not in (0, 15) and level(c + 1) == level(c + 2) == level(c):
-            return c
-    raise StageError("no place for '%s' near column %d" % (ch, near))
+spot = s.spot           # the level place for an installation nearest a column
 
 
 # the galleries: a floor turret alone, then one under the ceiling, then both,

@@ -149,17 +149,8 @@ s.block(3, LIFT + 14, 4, 1, METAL, band=1)
 
 # ---------------------------------------------------------------- installations
 def spot(ch, near, band=0):
-    """The column nearest `near` where the installation has level ground
-    under (or a level roof over) the three columns of its body (walkers:
-    and room to walk)."""
-    on_floor = INSTALLATIONS[ch][1] == 'floor'
-    level = (lambda c: s.surface(c, band)) if on_floor else (lambda c: s.underside(c, band))
-    span = 5 if ch in WALKERS else 3
-    for d in sorted(range(-6, 7), key=abs):
-        c = near + d
-        if level(c) not in (0, 15) and all(level(c + k) == level(c) for k in range(span)):
-            return c
-    raise StageError("no place for '%s' near column %d" % (ch, near))
+    """Walkers want room to walk."""
+    return s.spot(ch, near, band, span=5 if ch in WALKERS else 3)
 
 
 def battery(c0, c1, floor_guns, roof_guns, band=0, every=3, skip=()):

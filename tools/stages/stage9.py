@@ -126,15 +126,7 @@ for chimney, veins in [(CHIMNEY1, [(69, 'right'), (77, 'left')]),
 
 # ---------------------------------------------------------------- installations
 def spot(ch, near, band):
-    """The column nearest `near` where the installation has level ground
-    under (or a level roof over) the three columns of its body."""
-    on_floor = INSTALLATIONS[ch][1] == 'floor'
-    level = (lambda c: s.surface(c, band)) if on_floor else (lambda c: s.underside(c, band))
-    for d in sorted(range(-5, 6), key=abs):
-        c = near + d
-        if level(c) not in (0, 15) and level(c + 1) == level(c + 2) == level(c):
-            return c
-    raise StageError("no place for '%s' near column %d" % (ch, near))
+    return s.spot(ch, near, band, reach=5)
 
 
 # the deep gallery: a turret alone, then the first pod alone; pods nest on

@@ -339,6 +339,18 @@ class Stage:
         return row
 
     # ------------------------------------------------------------ terrain
+    def spot(self, ch, near, band=0, reach=6, shallow=(0, 15), span=3):
+        """The column nearest `near` (within `reach`) where installation ch
+        has level ground under (or a level roof over) the `span` columns of
+        its body; heights in `shallow` (no floor, a full band, a roof too thin
+        to hang from) do not count."""
+        level = self.surface if INSTALLATIONS[ch][1] == 'floor' else self.underside
+        for d in sorted(range(-reach, reach + 1), key=abs):
+            c = near + d
+            if level(c, band) not in shallow and all(level(c + k, band) == level(c, band) for k in range(span)):
+                return c
+        raise StageError("no place for '%s' near column %d" % (ch, near))
+
     def floor(self, points, band=0, mat=GROUND):
         """The floor of a band as a profile: (col, height in rows) points, each
         height held up to the next point (use ramp() for slopes). Height 0 is
