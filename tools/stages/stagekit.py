@@ -1551,67 +1551,9 @@ class Sweep:
 
     def path(self, type, x, y, angle, speed, frames=200):
         """The top-left corner frame by frame in screen pixels, the enemy's
-        own motion only."""
-        a = math.radians(angle)
-        v = self.speed.get(type, speed / 10)
-        state, n, turn = 0, 0, 0.0
-        for t in range(frames):
-            yield t, x, y
-            if type == 0:
-                v -= 0.06
-                if v < 0.143:
-                    v = 3.6
-            elif type == 7:
-                a += 0.05 if (t // 25) % 2 == 0 else -0.05
-            elif type == 168:
-                if t == 0:
-                    a = math.radians(260)
-                if state == 0:
-                    v -= 0.12
-                    state = 1 if v < 3.6 else 0
-                elif state == 1:
-                    a -= 0.042
-                    state = 2 if a < 1.75 else 1
-                else:
-                    v += 0.12
-            elif type == 180:
-                if state == 0 and x < 140:
-                    state, turn = 1, (-0.032 if y + 19 < 240 else 0.032)
-                elif state == 1:
-                    a += turn
-                    if a > 2 * math.pi or a < 0:
-                        a, state = 0, 2
-            elif type in (157, 159, 162):
-                if state == 0:
-                    v -= 0.05
-                    if v <= 0.01:
-                        state, n = 1, 0
-                elif state == 1:
-                    n += 1
-                    state = 2 if n > 47 else 1
-                    continue
-                else:
-                    v = min(v + 0.035, 5)
-            elif type in (169, 170, 171):
-                n += 1
-                if state == 0 and n >= 30:
-                    state, n = 1, 0
-                elif state == 1:
-                    if n >= 41:
-                        state, n = 0, -140
-                    continue
-            elif type == 164:
-                v = min(v + 0.008, 10)
-            elif type == 173:
-                continue
-            elif type == 182:
-                n += 1
-                x, y = x + (0, -3.3, 0, 3.3)[state], y - (1.1, 0, 1.1, 0)[state]
-                if n > (60 if state % 2 == 0 else 130):
-                    state, n = (state + 1) % 4, 0
-                continue
-            x += math.cos(a) * v
-            y += math.sin(a) * v
+        own motion only (weavers turn every 25 frames, carriers stand while
+        they wait, rockets fly straight)."""
+        return first_flight(type, x, y, angle, speed, self.speed, frames, weave=25, waits=True, rockets=False)
 
     def touches(self, frame, type, x, y, angle, speed):
         """How often the enemy's box meets the terrain in its first seconds
@@ -1641,6 +1583,89 @@ class Sweep:
                             and 0 <= c < self.width and solid[r][c]:
                         n += 1
         return n
+
+
+
+def first_flight(type, x, y, angle, speed, pace, frames=180, weave=26, waits=False, rockets=True):
+    """(t, x, y) of an enemy's top-left corner frame by frame for its first
+    frames, by its own motion as its behaviour moves it (the map's scroll not
+    included): a quick model of the game's enemies for laying waves. `pace`
+    gives the types' own speeds (the others take speed / 10); weavers turn
+    every `weave` frames; with `waits`, carriers stand still while they
+    wait; with `rockets`, rockets drop before they fire off."""
+    a = math.radians(angle)
+    v = pace.get(type, speed / 10)
+    if type == 168:
+        a = math.radians(260)
+    state, n, turn, dy = 0, 0, 0.0, 2.4
+    for t in range(frames):
+        yield t, x, y
+        if type in (0, 1):
+            v -= 0.06
+            if v < 0.143:
+                v = 3.6
+        elif type == 7:
+            a += 0.05 if (t // weave) % 2 == 0 else -0.05
+        elif type == 168:
+            if state == 0:
+                v -= 0.12
+                if v < 3.6:
+                    state = 1
+            elif state == 1:
+                a -= 0.042
+                if a < 1.75:
+                    state = 2
+            else:
+                v += 0.12
+        elif type == 180:
+            if state == 0 and x < 140:
+                state, turn = 1, (-0.032 if y + 19 < 240 else 0.032)
+            elif state == 1:
+                a += turn
+                if a > 2 * math.pi or a < 0:
+                    a, state = 0, 2
+        elif type in (157, 159, 162):
+            if state == 0:
+                v -= 0.05
+                if v <= 0.01:
+                    state, n = 1, 0
+            elif state == 1:
+                n += 1
+                if n > 47:
+                    state = 2
+                if waits:
+                    continue
+            else:
+                v = min(v + 0.035, 5)
+        elif type in (169, 170, 171):
+            n += 1
+            if state == 0 and n >= 30:
+                state, n = 1, 0
+            elif state == 1:
+                if n >= 41:
+                    state, n = 0, -140
+                continue
+        elif type == 182:
+            n += 1
+            limit = 60 if state % 2 == 0 else 130
+            x, y = x + (0, -3.3, 0, 3.3)[state], y - (1.1, 0, 1.1, 0)[state]
+            if n > limit:
+                state, n = (state + 1) % 4, 0
+            continue
+        elif type == 15 and rockets:
+            if dy > 0:
+                dy = max(dy - 0.07, 0)
+                y += dy
+            else:
+                v += 0.024
+                x -= v
+            continue
+        elif type == 164:
+            v = min(v + 0.008, 10)
+        elif type in (173, 183):
+            continue
+        x += math.cos(a) * v
+        y += math.sin(a) * v
 
 
 class Formations:
@@ -1676,78 +1701,7 @@ class Formations:
     def flight(self, type, x, y, angle, speed, frames=180):
         """The enemy's top-left corner frame by frame, by its own motion (the
         map's scroll not included), as its behaviour moves it."""
-        a = math.radians(angle)
-        v = self.speed.get(type, speed / 10)
-        if type == 168:
-            a = math.radians(260)
-        state, n, turn, dy, out = 0, 0, 0.0, 2.4, []
-        for t in range(frames):
-            out.append((t, x, y))
-            if type in (0, 1):
-                v -= 0.06
-                if v < 0.143:
-                    v = 3.6
-            elif type == 7:
-                a += 0.05 if (t // 26) % 2 == 0 else -0.05
-            elif type == 168:
-                if state == 0:
-                    v -= 0.12
-                    if v < 3.6:
-                        state = 1
-                elif state == 1:
-                    a -= 0.042
-                    if a < 1.75:
-                        state = 2
-                else:
-                    v += 0.12
-            elif type == 180:
-                if state == 0 and x < 140:
-                    state, turn = 1, (-0.032 if y + 19 < 240 else 0.032)
-                elif state == 1:
-                    a += turn
-                    if a > 2 * math.pi or a < 0:
-                        a, state = 0, 2
-            elif type in (157, 159, 162):
-                if state == 0:
-                    v -= 0.05
-                    if v <= 0.01:
-                        state, n = 1, 0
-                elif state == 1:
-                    n += 1
-                    if n > 47:
-                        state = 2
-                else:
-                    v = min(v + 0.035, 5)
-            elif type in (169, 170, 171):
-                n += 1
-                if state == 0 and n >= 30:
-                    state, n = 1, 0
-                elif state == 1:
-                    if n >= 41:
-                        state, n = 0, -140
-                    continue
-            elif type == 182:
-                n += 1
-                limit = 60 if state % 2 == 0 else 130
-                x, y = x + (0, -3.3, 0, 3.3)[state], y - (1.1, 0, 1.1, 0)[state]
-                if n > limit:
-                    state, n = (state + 1) % 4, 0
-                continue
-            elif type == 15:
-                if dy > 0:
-                    dy = max(dy - 0.07, 0)
-                    y += dy
-                else:
-                    v += 0.024
-                    x -= v
-                continue
-            elif type == 164:
-                v = min(v + 0.008, 10)
-            elif type in (173, 183):
-                continue
-            x += math.cos(a) * v
-            y += math.sin(a) * v
-        return out
+        return list(first_flight(type, x, y, angle, speed, self.speed, frames))
 
     def hits(self, frame, type, x, y, angle, speed):
         """Points of the enemy's box on terrain while it is on screen in its
