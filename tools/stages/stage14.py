@@ -74,13 +74,7 @@ def hillside(c0, g0, g1, shapes):
 
 def flat(points, default):
     """A step profile from (column, row) points."""
-    points = sorted(points)
-    out = {}
-    for k, (c, v) in enumerate(points):
-        end = points[k + 1][0] if k + 1 < len(points) else WIDTH
-        for x in range(c, end):
-            out[x] = v
-    return lambda c: out.get(c, default)
+    return step_profile(points, default, WIDTH)
 
 
 # where each hillside meets the level below it

@@ -31,14 +31,8 @@ below; the ceiling guns hang in the line of fire.""")
 
 
 def flat(points, default):
-    """A step profile {col: value} from (col, value) points."""
-    points = sorted(points)
-    out = {}
-    for k, (c, v) in enumerate(points):
-        end = points[k + 1][0] if k + 1 < len(points) else WIDTH
-        for x in range(c, end):
-            out[x] = v
-    return lambda c: out.get(c, default)
+    """A step profile from (column, row) points."""
+    return step_profile(points, default, WIDTH)
 
 
 # band 0: the entrance cave (first open row / first solid row, map rows)

@@ -223,6 +223,19 @@ class Wobble:
         return (self.v >> 16) % n
 
 
+def step_profile(points, default, end):
+    """A function of the column from (column, value) points: each value held
+    up to the next point's column (the last one up to `end`), `default`
+    elsewhere."""
+    points = sorted(points)
+    out = {}
+    for k, (c, v) in enumerate(points):
+        stop = points[k + 1][0] if k + 1 < len(points) else end
+        for x in range(c, stop):
+            out[x] = v
+    return lambda c: out.get(c, default)
+
+
 def open_rows(blocked, way=None):
     """(first, end) of a run of open rows in a column of blocked flags: the
     top run (way 'upper'), the bottom one ('lower') or the tallest; None if
