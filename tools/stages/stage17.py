@@ -196,13 +196,7 @@ BURSTER, HOMER, BOBBER = 157, 159, 193
 gust_rnd = Wobble(1717)
 
 
-def carried(items, n):
-    """Items for n enemies: None, one kind (the last carries it) or a list."""
-    if items is None:
-        return [NO_ITEM] * n
-    if isinstance(items, int):
-        return [NO_ITEM] * (n - 1) + [items]
-    return (list(items) + [NO_ITEM] * n)[:n]
+carried = Stage._items      # items for n enemies: None, one kind (the last carries it) or a list
 
 
 def debris(frame, count, every, y0=100, y1=370, drift=8, behind=False, heavy=0, items=None):

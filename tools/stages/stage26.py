@@ -549,7 +549,8 @@ def wave(kind, f, k, item):
     elif kind == 'swoop':
         fly.column(f, SWOOPER, [50, 300] if k % 2 else [300, 50], every=20, items=last[-2:])
     elif kind == 'rockets':
-        fly.column(f, ROCKET, [fly.lane(f + 30, pick=-1) - 30, fly.lane(f + 30, pick=1) - 30], every=24, items=last[-2:])
+        fly.column(f, ROCKET, [fly.lane(f + 30, pick=-1) - 30, fly.lane(f + 30, pick=1) - 30],
+                   every=24, items=last[-2:])
     elif kind == 'rammers':
         fly.rammer(f, 520, fly.lane(f, 540, -1) - 28)
         fly.rammer(f + 30, 480, fly.lane(f + 30, 500, 1) - 28)

@@ -352,14 +352,15 @@ fly.stream(6080, DART, fly.lane(6100, pick=1), 3, 12, items=SHOT)
 fly.from_behind(6200, FIGHTER, [fly.lane(6200, 40, -1) - 10, fly.lane(6200, 40, -1) + 10], every=16)
 fly.rammer(6300, 520, fly.lane(6300, 540, 1) - 28)
 fly.spawn(6400, HOMING_CARRIER, y=fly.lane(6420, pick=-1) - 16, item=MISSILE)
-fly.from_behind(6500, FIGHTER, [fly.lane(6500, 40, 1) - 15, fly.lane(6500, 40, 1), fly.lane(6500, 40, 1) + 15], every=12,
-            items=[-1, -1, SHOT])
+fly.from_behind(6500, FIGHTER, [fly.lane(6500, 40, 1) - 15, fly.lane(6500, 40, 1), fly.lane(6500, 40, 1) + 15],
+                every=12, items=[-1, -1, SHOT])
 fly.spawner(6600, fly.lane(6620, pick=-1) - 16, ARMOUR)
 fly.stream(6700, DART, fly.lane(6720, pick=1), 3, 12)
 fly.rammer(6800, 520, fly.lane(6800, 540, -1) - 28)
 fly.rammer(6830, 480, fly.lane(6830, 500, 1) - 28)
 fly.spawn(6900, DASH_CARRIER, y=fly.lane(6920, pick=1) - 16, item=SHOT)
-fly.from_behind(7000, FIGHTER, [fly.lane(7000, 40, -1) - 15, fly.lane(7000, 40, -1), fly.lane(7000, 40, -1) + 15], every=12)
+fly.from_behind(7000, FIGHTER, [fly.lane(7000, 40, -1) - 15, fly.lane(7000, 40, -1), fly.lane(7000, 40, -1) + 15],
+                every=12)
 fly.spawner(7100, fly.lane(7120, pick=1) - 16, SHOT)
 fly.stream(7200, DART, fly.lane(7220, pick=-1), 3, 12, items=MISSILE)
 fly.column(7300, FAST, [fly.lane(7310, pick=-1) - 15, fly.lane(7310, pick=1) - 15], every=24)
@@ -427,9 +428,11 @@ def wave(kind, f, k, item):
     elif kind == 'weavers':
         fly.vee(f, WEAVER, fly.lane(f + 20), 5, spread=30, angle=W_LEFT, items=[item])
     elif kind == 'turners':
-        fly.column(f, TURNER, [fly.lane(f + 20, pick=-1) - 19, fly.lane(f + 20, pick=1) - 19], every=20, items=last[-2:])
+        fly.column(f, TURNER, [fly.lane(f + 20, pick=-1) - 19, fly.lane(f + 20, pick=1) - 19],
+                   every=20, items=last[-2:])
     elif kind == 'rockets':
-        fly.column(f, ROCKET, [fly.lane(f + 30, pick=-1) - 30, fly.lane(f + 30, pick=1) - 30], every=24, items=last[-2:])
+        fly.column(f, ROCKET, [fly.lane(f + 30, pick=-1) - 30, fly.lane(f + 30, pick=1) - 30],
+                   every=24, items=last[-2:])
 
 
 ITEMS = [SHOT, NO_ITEM, MISSILE, NO_ITEM, SHOT, NO_ITEM, ARMOUR, NO_ITEM, SHOT, NO_ITEM, SHOT, NO_ITEM]

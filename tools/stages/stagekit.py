@@ -1453,13 +1453,7 @@ class Flights:
         if start:       # (an enemy with no clear way is left out)
             self.s.spawn(start[0], typ, start[1], start[2], angle, item, speed)
 
-    @staticmethod
-    def items_of(items, n):
-        if items is None:
-            return [NO_ITEM] * n
-        if isinstance(items, int):
-            return [NO_ITEM] * (n - 1) + [items]
-        return (list(items) + [NO_ITEM] * n)[:n]
+    items_of = staticmethod(Stage._items)
 
     def column(self, frame, typ, ys, x=SCREEN_W, every=0, angle=180, items=None, speed=0):
         for k, (y, it) in enumerate(zip(ys, self.items_of(items, len(ys)))):
