@@ -255,19 +255,7 @@ def stretch(f0, f1, every, kinds):
     for f in range(f0, f1, every):
         k = count[0]
         count[0] += 1
-        kind = kinds[k % len(kinds)]
-        while True:
-            first = len(s.events)
-            wave(kind, f, k, ITEMS[k % len(ITEMS)])
-            try:
-                clear_of_hull(first, kind)
-                break
-            except StageError:
-                del s.events[first:]
-                if kind not in FALLBACK:
-                    raise
-                SWAPS.append((f, kind, FALLBACK[kind]))
-                kind = FALLBACK[kind]
+        lay_wave(s, kinds[k % len(kinds)], f, k, ITEMS[k % len(ITEMS)], wave, clear_of_hull, FALLBACK, SWAPS)
 
 
 def launch(col, f, type, item=NO_ITEM, heading=100):

@@ -311,21 +311,7 @@ def stretch(f0, f1, every, kinds):
     for f in range(f0, f1, every):
         k = count[0]
         count[0] += 1
-        kind = kinds[k % len(kinds)]
-        while True:
-            first = len(s.events)
-            wave(kind, f, k, ITEMS[k % len(ITEMS)])
-            try:
-                clear_of_terrain(first, kind)
-                break
-            except StageError:
-                del s.events[first:]
-                if kind not in FALLBACK:
-                    raise
-                SWAPS.append((f, kind, FALLBACK[kind]))
-                kind = FALLBACK[kind]
-                if kind is None:
-                    break
+        lay_wave(s, kinds[k % len(kinds)], f, k, ITEMS[k % len(ITEMS)], wave, clear_of_terrain, FALLBACK, SWAPS)
 
 
 def one(kind, f, item=NO_ITEM, k=0):

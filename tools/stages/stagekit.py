@@ -1675,6 +1675,29 @@ def first_flight(type, x, y, angle, speed, pace, frames=180, weave=26, waits=Fal
         y += math.sin(a) * v
 
 
+
+def lay_wave(stage, kind, f, k, item, wave, clear, fallback, swaps):
+    """Lays the wave `kind` (wave(kind, f, k, item) adds its events) and has
+    clear(first event, kind) check it; where that raises StageError the
+    wave is taken back and fallback[kind] laid instead (noted in swaps as
+    (frame, kind, the kind instead)). A kind without a fallback lets the
+    error through; a fallback of None leaves the wave out."""
+    while True:
+        first = len(stage.events)
+        wave(kind, f, k, item)
+        try:
+            clear(first, kind)
+            return
+        except StageError:
+            del stage.events[first:]
+            if kind not in fallback:
+                raise
+            swaps.append((f, kind, fallback[kind]))
+            kind = fallback[kind]
+            if kind is None:
+                return
+
+
 class Formations:
     """Formations of a one-band stage flown along their first seconds (each
     type as it behaves, the map's scroll apart), checked against the
