@@ -1302,10 +1302,9 @@ FIT_SHIFTS = (0, 12, -12, 24, -24, 36, -36, 48, -48, 64, -64, 80, -80, 96, -96, 
 
 class Flights:
     """Waves laid through narrow terrain: every enemy that flies a set path
-    is checked against the terrain as it scrolls by, and its height (or, for
-    enemies from above and below, its x; for those that come down or up
-    steeply, its x too) is moved to the nearest start whose path stays in
-    the open while it is on screen. An enemy with no clear way at all is
+    is checked against the terrain as it scrolls by, and its start (frame,
+    and height, or x for those heading steeply up or down) is moved to the
+    nearest one whose path stays in the open while it is on screen. An enemy with no clear way at all is
     left out and listed in `misfits`.
 
     `size`, `hitbox` and `speed` are the tables above (a stage may extend
