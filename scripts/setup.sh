@@ -24,7 +24,7 @@ vorlin_need_packages() {
 VORLIN_BUILD_PACKAGES=(g++ cmake ninja-build pkg-config
     libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
     libcairo2-dev libpango1.0-dev libmp3lame-dev fonts-ipafont-gothic
-    libfluidsynth-dev fluid-soundfont-gm libebur128-dev)
+    libfluidsynth-dev fluid-soundfont-gm libebur128-dev ccache)
 VORLIN_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-dev xvfb python3
     desktop-file-utils appstream)
 
