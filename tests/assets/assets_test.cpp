@@ -16,10 +16,11 @@
 #include <cstdio>
 #include <string>
 #include <vector>
+#include "support/test_support.h"
 
 namespace {
 
-const std::string DATA = VORLIN_SOURCE_DIR "/data/";
+const std::string DATA = std::string(VORLIN_SOURCE_DIR) + "/data/";
 
 bool IsDir(const std::string& path) {
     struct stat st;

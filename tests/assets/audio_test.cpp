@@ -18,10 +18,11 @@
 #include <map>
 #include <string>
 #include <vector>
+#include "support/test_support.h"
 
 namespace {
 
-const std::string DATA = VORLIN_SOURCE_DIR "/data/";
+const std::string DATA = std::string(VORLIN_SOURCE_DIR) + "/data/";
 constexpr int RATE = 44100;
 
 // The game's volumes (0..255, a gain of 10 log10(v / 255) dB) and the music's.

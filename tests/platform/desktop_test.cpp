@@ -9,6 +9,7 @@
 
 #include "platform/kit_fixture.h"
 #include "platform/kit_internal.h"
+#include "support/test_support.h"
 
 namespace {
 

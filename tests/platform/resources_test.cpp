@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include "platform/kit_fixture.h"
+#include "support/test_support.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "platform/kit_fixture.h"
+#include "support/test_support.h"
 
 namespace {
 

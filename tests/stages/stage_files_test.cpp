@@ -19,6 +19,7 @@
 #include "platform/platform.h"
 #include "stage/stage.h"
 #include "stages/stages.h"
+#include "support/test_support.h"
 
 namespace {
 

@@ -10,6 +10,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+const char* TestGameBinary() { return VORLIN_PATH_BIN; }
+const char* TestSourceDir() { return VORLIN_PATH_SOURCE; }
+const char* TestBuildDir() { return VORLIN_PATH_BUILD; }
+const char* TestFixturesDir() { return VORLIN_PATH_FIXTURES; }
+
 std::string MakeTempDir() {
     const char* base = std::getenv("TMPDIR");
     std::string tmpl = std::string(base && *base ? base : "/tmp") + "/vorlin2-test-XXXXXX";

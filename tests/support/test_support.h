@@ -6,6 +6,19 @@
 #include <string>
 #include <vector>
 
+// Where the tests find the game, its source tree, its build and the fixtures.
+// The paths are compiled into the shared helpers alone, so the test files'
+// own compile lines are the same in every checkout (and hit the compiler
+// cache of another one).
+const char* TestGameBinary();
+const char* TestSourceDir();
+const char* TestBuildDir();
+const char* TestFixturesDir();
+#define VORLIN2_BIN TestGameBinary()
+#define VORLIN_SOURCE_DIR TestSourceDir()
+#define VORLIN_BUILD_DIR TestBuildDir()
+#define VORLIN_FIXTURES TestFixturesDir()
+
 // A fresh empty directory under the system's temporary folder.
 std::string MakeTempDir();
 // Links the game's data/ folder into `dir` (so the binary finds its files).
