@@ -1,10 +1,10 @@
 #include "support/test_support.h"
 
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
-#include <regex>
 #include <sstream>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -80,9 +80,21 @@ int32_t Int32At(const std::string& bytes, size_t offset) {
 }
 
 std::string JsonNumber(const std::string& json, const std::string& key) {
-    std::smatch m;
-    if (!std::regex_search(json, m, std::regex("\"" + key + "\"\\s*:\\s*(-?[0-9]+)"))) return "";
-    return m[1];
+    const std::string quoted = "\"" + key + "\"";
+    const auto space = [&](size_t at) {
+        while (at < json.size() && std::isspace(static_cast<unsigned char>(json[at]))) at++;
+        return at;
+    };
+    for (size_t at = json.find(quoted); at != std::string::npos; at = json.find(quoted, at + 1)) {
+        size_t p = space(at + quoted.size());
+        if (p >= json.size() || json[p] != ':') continue;
+        const size_t start = p = space(p + 1);
+        if (p < json.size() && json[p] == '-') p++;
+        const size_t digits = p;
+        while (p < json.size() && std::isdigit(static_cast<unsigned char>(json[p]))) p++;
+        if (p > digits) return json.substr(start, p - start);
+    }
+    return "";
 }
 
 std::string MakeBossArena(int boss, int stage) {
@@ -120,6 +132,5 @@ bool BossArenaFight(int boss, int max_play_frames, int seed, std::string* detail
     const std::string json = ReadFile(dir + "/s.json");
     if (detail) *detail = status == 0 ? json.substr(0, 1500) : err;
     if (status != 0) return false;
-    std::smatch m;
-    return std::regex_search(json, m, std::regex("\"cleared\":\\[1[,\\]]"));
+    return json.find("\"cleared\":[1,") != std::string::npos || json.find("\"cleared\":[1]") != std::string::npos;
 }
