@@ -205,11 +205,10 @@ void ResetControls();
 inline int32_t Button(int slot) { return CheckStatePad(ButtonMap[slot]); }
 
 // ---- Sound effects and music (sound.cpp) -----------------------------------
+#include "platform/sound_volumes.h"
 constexpr int SOUND_MAX = 100;
 constexpr int SOUND_CLEARED = 90;
 constexpr int SOUND_FILES = 47;
-constexpr int SE_VOLUME = 28;
-constexpr int MUSIC_VOLUME = 190;
 extern int32_t SoundRequests[SOUND_MAX];
 extern int SoundHandles[SOUND_MAX];
 extern int MusicRequest, MusicCurrent, MusicHandle;

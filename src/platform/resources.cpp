@@ -170,26 +170,6 @@ Cut BossCut(int boss, int part) {
     return SINGLE;
 }
 
-// Effects louder or quieter than SE_VOLUME, applied in this order.
-struct VolumeRow {
-    int sound;
-    int volume;
-};
-constexpr VolumeRow SOUND_VOLUMES[] = {
-    { 0, 80},  // player shot kind 0
-    { 1,  4},  // player shot kind 1
-    { 2,  5},  // player shots kinds 2-4
-    {10, 38},  // bomb launched
-    {46, 38},  // bomb
-    {11,  3},  // enemy hit
-    { 3, 20},  // explosion
-    {12, 36},  // boss final explosion
-    {14, 20},  // boss behaviours
-    {19, 12},  // boss behaviours
-    {20,  8},  // enemy shots
-    {31, 20},  // enemy shots, boss behaviours
-};
-
 void PrefetchRows(const char* dir, const PictureRow* rows, int count) {
     char path[128];
     for (int i = 0; i < count; i++) {

@@ -18,6 +18,7 @@
 #include <map>
 #include <string>
 #include <vector>
+#include "platform/sound_volumes.h"
 #include "support/test_support.h"
 
 namespace {
@@ -25,23 +26,8 @@ namespace {
 const std::string DATA = std::string(VORLIN_SOURCE_DIR) + "/data/";
 constexpr int RATE = 44100;
 
-// The game's volumes (0..255, a gain of 10 log10(v / 255) dB) and the music's.
-int GameVolume(int n) {
-    switch (n) {
-    case 0: return 80;
-    case 1: return 4;
-    case 2: return 5;
-    case 3: case 14: case 31: return 20;
-    case 10: case 46: return 38;
-    case 11: return 3;
-    case 12: return 36;
-    case 19: return 12;
-    case 20: return 8;
-    default: return 28;
-    }
-}
+// A volume of the game (0..255) as a gain: 10 log10(v / 255) dB.
 double VolumeDb(int v) { return 10 * std::log10(v / 255.0); }
-constexpr int MUSIC_VOLUME = 190;
 
 void Fft(std::vector<std::complex<double>>& a) {
     size_t n = a.size();
@@ -301,7 +287,7 @@ TEST_F(AudioAssets, EffectsSitInTheirPlaceAgainstTheMusic) {
         if (s.empty()) continue;
         double peak = 0;
         for (float v : s) peak = std::max(peak, double(std::fabs(v)));
-        double played = MaxMomentary(s) + VolumeDb(GameVolume(n));
+        double played = MaxMomentary(s) + VolumeDb(SoundVolume(n));
         double low = Fraction(Spectrum(s, 1024), 0, 100);
         double mid = Fraction(Spectrum(s, 1024), 150, 5000);
         std::printf("sound %2d: %5.1f LUFS as played (music %5.1f), peak %5.1f dBFS, %4.1f %% below 100 Hz, "

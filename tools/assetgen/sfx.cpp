@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "assets.h"
+#include "platform/sound_volumes.h"
 #include "canvas.h"
 #include "soundfont.h"
 #include "synth.h"
@@ -198,22 +199,6 @@ constexpr double MUSIC_IN_GAME_LUFS = -23.0 + -1.28;  // file level, volume 190
 constexpr double FREQUENT_LUFS = -37.0, ROUTINE_LUFS = -29.0, IMPORTANT_LUFS = -17.0;
 constexpr double PEAK = 0.89;  // -1 dBFS
 
-// The game's volume of each effect (0..255; 28 unless listed).
-int GameVolume(int n) {
-    switch (n) {
-    case 0: return 80;
-    case 1: return 4;
-    case 2: return 5;
-    case 3: case 14: case 31: return 20;
-    case 10: case 46: return 38;
-    case 11: return 3;
-    case 12: return 36;
-    case 19: return 12;
-    case 20: return 8;
-    default: return 28;
-    }
-}
-
 double TargetLufs(int n) {
     switch (n) {
     case 0: case 1: case 2: case 11: return FREQUENT_LUFS;  // shots and the hit tick, many times a second
@@ -240,7 +225,7 @@ std::vector<double> Finish(const Sound& snd, int n) {
     for (size_t i = 0; i < fin; i++) s[i] *= double(i) / fin;
     for (size_t i = 0; i < fout; i++) s[s.size() - 1 - i] *= double(i) / fout;
     std::vector<float> f(s.begin(), s.end());
-    double volume_db = 10 * std::log10(GameVolume(n) / 255.0);
+    double volume_db = 10 * std::log10(SoundVolume(n) / 255.0);
     double lufs = MaxMomentaryLufs(f) + volume_db;
     double g = std::min(std::pow(10.0, (TargetLufs(n) - lufs) / 20.0), PEAK);
     for (double& v : s) v *= g;
