@@ -56,17 +56,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     int last = -1;
     for (const StageEventRecord& e : StageEvent)
         if (e.active && e.frame >= 0 && e.frame < 100 && e.frame > last) last = e.frame;
-    for (int frame = 0; frame <= last; frame++) {
-        UpdateScroll();
-        RunStageEvents();
-        UpdateBossEntry();
-    }
+    const auto frames = [](int n) {
+        for (int frame = 0; frame < n; frame++) {
+            UpdateScroll();
+            RunStageEvents();
+            UpdateBossEntry();
+        }
+    };
+    frames(last + 1);
     if (BossWarning == 1) BossWarningTimer = BOSS_WARNING_FRAMES - 1;
-    for (int frame = 0; frame < 4; frame++) {
-        UpdateScroll();
-        RunStageEvents();
-        UpdateBossEntry();
-    }
+    frames(4);
     if (BossPartCount < 0 || BossPartCount > BOSS_PART_MAX) std::abort();
     return 0;
 }
