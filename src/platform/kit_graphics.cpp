@@ -13,7 +13,6 @@
 #include <deque>
 #include <memory>
 #include <mutex>
-#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -49,7 +48,9 @@ struct Decoder {
     std::mutex lock;
     std::condition_variable work, done;
     std::deque<JobPtr> queue;
-    std::vector<std::thread> threads;
+    // SDL's own threads: SDL frees a thread's error buffer (set by a failed
+    // decode) only when a thread it created ends.
+    std::vector<SDL_Thread*> threads;
     bool stopping = false;
 
     // Drops the queued decodes and ends the workers once they finish theirs.
@@ -60,7 +61,7 @@ struct Decoder {
             queue.clear();
         }
         work.notify_all();
-        for (std::thread& t : threads) t.join();
+        for (SDL_Thread* t : threads) SDL_WaitThread(t, nullptr);
         threads.clear();
         stopping = false;
     }
@@ -122,11 +123,11 @@ void Decode(DecodeJob& job) {
     job.has_alpha = alpha;
 }
 
-void DecodeWorker() {
+int DecodeWorker(void*) {
     std::unique_lock<std::mutex> hold(decoder.lock);
     for (;;) {
         decoder.work.wait(hold, [] { return decoder.stopping || !decoder.queue.empty(); });
-        if (decoder.stopping) return;
+        if (decoder.stopping) return 0;
         JobPtr job = decoder.queue.front();
         decoder.queue.pop_front();
         if (job->state != DecodeJob::QUEUED) continue;
@@ -144,7 +145,9 @@ JobPtr StartDecode(const std::string& path) {
     job->path = path;
     std::lock_guard<std::mutex> hold(decoder.lock);
     if (decoder.threads.empty())
-        for (int i = 0; i < DECODE_THREADS; i++) decoder.threads.emplace_back(DecodeWorker);
+        for (int i = 0; i < DECODE_THREADS; i++)
+            // Without a worker the drawing thread decodes the job itself.
+            if (SDL_Thread* t = SDL_CreateThread(DecodeWorker, "decode", nullptr)) decoder.threads.push_back(t);
     decoder.queue.push_back(job);
     decoder.work.notify_one();
     return job;
