@@ -59,6 +59,9 @@ for ch, col in [('A', 30), ('A', 58), ('I', 66), ('G', 84),
                 ('M', 98), ('A', 102), ('U', 110), ('M', 118), ('H', 124), ('M', 133),
                 ('M', 146), ('A', 150), ('B', 156), ('M', 160), ('N', 168), ('A', 172), ('M', 180),
                 ('A', 184),
+                # walkers keep the cave and the passage busy
+                ('D', 104), ('P', 114), ('I', 128), ('T', 138),
+                ('E', 154), ('U', 164), ('D', 176), ('P', 188),
                 ('A', 332), ('G', 343), ('I', 352), ('B', 360), ('A', 376), ('J', 388), ('G', 396),
                 ('I', 404), ('A', 420)]:
     s.place(ch, spot(ch, col))
@@ -222,6 +225,11 @@ def flock(kind, f, k, room):
         s.spawn(f, SPAWNER, y=hi if k % 2 else lo)
     elif kind == 'shooter':
         s.spawn(f, SHOOTER, y=hi + 30 if k % 2 else lo - 30)
+    elif kind == 'behind':
+        # darts overtaking along the roof or the floor of the way
+        s.from_behind(f, DART, [top + 4] * 3 if k % 2 else [bottom + 10] * 3, every=16)
+    elif kind == 'looper':
+        s.spawn(f, LOOPER, y=hi + 10 if k % 2 else lo - 10)
 
 
 def swarm(f0, f1, every, kinds, room=(90, 270)):
@@ -230,14 +238,14 @@ def swarm(f0, f1, every, kinds, room=(90, 270)):
 
 
 OPEN_SKY, CAVE_ROOM, PASSAGE = (80, 370), (150, 300), (180, 270)
-swarm(420, CAVE_F - 100, 280, ['ahead', 'above', 'darts', 'line'])
-swarm(CAVE_F + 130, FORT_F - 60, 150, ['ahead', 'darts', 'shooter', 'ahead'], CAVE_ROOM)
-swarm(FORT_F + 120, SKY_F - 80, 130, ['darts', 'ahead', 'line', 'ahead'], PASSAGE)
-swarm(MID_F + 160, AFTER_F, 260, ['above', 'below', 'line'], OPEN_SKY)
-swarm(AFTER_F + 80, at(LAND - 24), 240, ['below', 'ahead', 'above'], OPEN_SKY)
-swarm(at(LAND - 24) + 120, LAND_F - 40, 170, ['ahead', 'above', 'darts'])
-swarm(LAND_F + 60, CALM_F - 100, 210, ['ahead', 'above', 'darts', 'line'])
-swarm(CALM_F + 100, CALM_F + 760, 220, ['ahead', 'darts'])
+swarm(220, CAVE_F - 60, 150, ['ahead', 'above', 'darts', 'line'])
+swarm(CAVE_F + 100, FORT_F - 40, 60, ['behind', 'ahead', 'behind', 'looper', 'behind', 'darts'], CAVE_ROOM)
+swarm(FORT_F + 100, SKY_F - 60, 60, ['behind', 'darts', 'behind', 'ahead', 'behind', 'shooter'], PASSAGE)
+swarm(MID_F + 160, AFTER_F, 140, ['above', 'below', 'line'], OPEN_SKY)
+swarm(AFTER_F + 80, at(LAND - 24), 110, ['below', 'ahead', 'above'], OPEN_SKY)
+swarm(at(LAND - 24) + 120, LAND_F - 40, 100, ['ahead', 'above', 'darts'])
+swarm(LAND_F + 60, CALM_F - 100, 110, ['ahead', 'above', 'darts', 'line'])
+swarm(CALM_F + 100, CALM_F + 760, 180, ['ahead', 'darts'])
 
 s.boss(CALM_F + 1000)
 s.main()
