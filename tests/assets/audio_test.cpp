@@ -18,6 +18,7 @@
 #include <map>
 #include <string>
 #include <vector>
+#include "assetgen/fft.h"
 #include "platform/sound_volumes.h"
 #include "support/test_support.h"
 
@@ -28,27 +29,6 @@ constexpr int RATE = 44100;
 
 // A volume of the game (0..255) as a gain: 10 log10(v / 255) dB.
 double VolumeDb(int v) { return 10 * std::log10(v / 255.0); }
-
-void Fft(std::vector<std::complex<double>>& a) {
-    size_t n = a.size();
-    for (size_t i = 1, j = 0; i < n; i++) {
-        size_t bit = n >> 1;
-        for (; j & bit; bit >>= 1) j ^= bit;
-        j ^= bit;
-        if (i < j) std::swap(a[i], a[j]);
-    }
-    for (size_t len = 2; len <= n; len <<= 1) {
-        std::complex<double> wl = std::polar(1.0, -2 * M_PI / double(len));
-        for (size_t i = 0; i < n; i += len) {
-            std::complex<double> w = 1;
-            for (size_t k = 0; k < len / 2; k++, w *= wl) {
-                std::complex<double> u = a[i + k], v = a[i + k + len / 2] * w;
-                a[i + k] = u + v;
-                a[i + k + len / 2] = u - v;
-            }
-        }
-    }
-}
 
 // Power spectrum summed over Hann-windowed frames of 4096 samples taken
 // every `hop` samples (zero-padded when the signal is shorter).

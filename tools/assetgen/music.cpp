@@ -25,6 +25,7 @@
 
 #include "assets.h"
 #include "canvas.h"
+#include "fft.h"
 #include "soundfont.h"
 #include "synth.h"
 
@@ -886,27 +887,6 @@ std::vector<uint8_t> EncodeMp3(const std::vector<short>& pcm) {
 }
 
 // ---- Spectrogram for review ----------------------------------------------------------------------
-void Fft(std::vector<std::complex<double>>& a) {
-    size_t n = a.size();
-    for (size_t i = 1, j = 0; i < n; i++) {
-        size_t bit = n >> 1;
-        for (; j & bit; bit >>= 1) j ^= bit;
-        j ^= bit;
-        if (i < j) std::swap(a[i], a[j]);
-    }
-    for (size_t len = 2; len <= n; len <<= 1) {
-        std::complex<double> wl = std::polar(1.0, -2 * M_PI / double(len));
-        for (size_t i = 0; i < n; i += len) {
-            std::complex<double> w = 1;
-            for (size_t k = 0; k < len / 2; k++, w *= wl) {
-                std::complex<double> u = a[i + k], v = a[i + k + len / 2] * w;
-                a[i + k] = u + v;
-                a[i + k + len / 2] = u - v;
-            }
-        }
-    }
-}
-
 // Time across (one column per 0.25 s), frequency up on a log scale from 40 Hz
 // to 20 kHz, level in colour from -90 dB (black) to 0 dB (white); the lower
 // band shows left minus right (the stereo content).
