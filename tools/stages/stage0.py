@@ -176,6 +176,8 @@ s.from_below(AFTER_F + 540, WEAVER, [420, 480, 540], every=10, angle=W_UP, items
 s.spawn(AFTER_F + 660, SPAWNER, y=330, item=SHOT)
 s.from_behind(AFTER_F + 780, FIGHTER, [40, 70, 100], every=16, angle=6)
 s.column(AFTER_F + 880, SHOOTER, [150, 310], every=30, items=[ARMOUR, SHOT])
+s.spawn(AFTER_F + 1000, GUNSHIP, y=260)                                  # the rocks' last guard
+s.spawn(AFTER_F + 1300, CARRIER, y=140)
 
 # --- over the land again at speed 2: the hardest stretch
 LAND_F = at(LAND + 3)
@@ -226,8 +228,9 @@ def flock(kind, f, k, room):
     elif kind == 'shooter':
         s.spawn(f, SHOOTER, y=hi + 30 if k % 2 else lo - 30)
     elif kind == 'behind':
-        # darts overtaking along the roof or the floor of the way
-        s.from_behind(f, DART, [top + 4] * 3 if k % 2 else [bottom + 10] * 3, every=16)
+        # fighters (met from behind over the plains) overtaking slowly along
+        # the roof or the floor of the way
+        s.from_behind(f, FIGHTER, [top + 8] * 3 if k % 2 else [bottom + 16] * 3, every=24)
     elif kind == 'looper':
         s.spawn(f, LOOPER, y=hi + 10 if k % 2 else lo - 10)
 
@@ -239,12 +242,12 @@ def swarm(f0, f1, every, kinds, room=(90, 270)):
 
 OPEN_SKY, CAVE_ROOM, PASSAGE = (80, 370), (150, 300), (180, 270)
 swarm(220, CAVE_F - 60, 150, ['ahead', 'above', 'darts', 'line'])
-swarm(CAVE_F + 100, FORT_F - 40, 60, ['behind', 'ahead', 'behind', 'looper', 'behind', 'darts'], CAVE_ROOM)
-swarm(FORT_F + 100, SKY_F - 60, 60, ['behind', 'darts', 'behind', 'ahead', 'behind', 'shooter'], PASSAGE)
+swarm(CAVE_F + 100, FORT_F - 40, 60, ['behind', 'ahead', 'looper', 'behind', 'darts', 'shooter'], CAVE_ROOM)
+swarm(FORT_F + 100, SKY_F - 60, 60, ['behind', 'darts', 'ahead', 'behind', 'looper', 'shooter'], PASSAGE)
 swarm(MID_F + 160, AFTER_F, 140, ['above', 'below', 'line'], OPEN_SKY)
 swarm(AFTER_F + 80, at(LAND - 24), 110, ['below', 'ahead', 'above'], OPEN_SKY)
-swarm(at(LAND - 24) + 120, LAND_F - 40, 100, ['ahead', 'above', 'darts'])
-swarm(LAND_F + 60, CALM_F - 100, 110, ['ahead', 'above', 'darts', 'line'])
+swarm(at(LAND - 24) + 120, LAND_F - 40, 100, ['above', 'below', 'ahead'], OPEN_SKY)
+swarm(LAND_F + 60, CALM_F - 100, 110, ['ahead', 'above', 'behind', 'darts', 'line'])
 swarm(CALM_F + 100, CALM_F + 760, 180, ['ahead', 'darts'])
 
 s.boss(CALM_F + 1000)
