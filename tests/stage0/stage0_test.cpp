@@ -221,25 +221,6 @@ const PilotRun& Pilot() {
     return run;
 }
 
-// The longest stretch of play frames before the boss warning with no enemy
-// on screen, from a trace (columns frame, func_state, event_frame,
-// enemies_on_screen, ..., boss_warning last); -1 when the warning never came.
-int LongestWithoutAnEnemy(const std::string& csv) {
-    std::istringstream in(csv);
-    std::string line;
-    std::getline(in, line);  // header
-    int longest = 0, run = 0;
-    while (std::getline(in, line)) {
-        int frame = 0, state = 0, event_frame = 0, on_screen = 0;
-        if (std::sscanf(line.c_str(), "%d,%d,%d,%d", &frame, &state, &event_frame, &on_screen) != 4) continue;
-        if (state != 200) continue;
-        if (line.substr(line.rfind(',') + 1) == "1") return longest;  // the warning
-        run = on_screen == 0 ? run + 1 : 0;
-        longest = std::max(longest, run);
-    }
-    return -1;
-}
-
 TEST(Stage0Runs, AutopilotClearsTheStageAndItsRecordingReplays) {
     const PilotRun& run = Pilot();
     EXPECT_EQ(StageZeroCleared(run.json), "1") << run.json.substr(0, 300);
@@ -256,9 +237,9 @@ TEST(Stage0Runs, AutopilotClearsTheStageAndItsRecordingReplays) {
 // pilot, shooting all the way, never flies more than 5 s without an enemy
 // in view.
 TEST(Stage0Runs, NeverFiveSecondsWithoutAnEnemyBeforeTheWarning) {
-    const int longest = LongestWithoutAnEnemy(Pilot().trace);
-    ASSERT_GE(longest, 0) << "no boss warning in the trace";
-    EXPECT_LE(longest, 5 * 60);
+    const StagePacing pacing = PacingBeforeTheWarning(Pilot().trace);
+    ASSERT_TRUE(pacing.warned) << "no boss warning in the trace";
+    EXPECT_LE(pacing.longest_without, 5 * 60);
 }
 
 // A whole unattended game from the title: the pilot, not invincible, clears

@@ -52,7 +52,10 @@ int ClearFrame(const std::string& csv) {
     return -1;
 }
 
-TEST_P(StageRuns, InvincibleAutopilotClearsIt) {
+// The stage's pace before the warning is checked on the same run: 3 to 5
+// minutes long, at least 3 enemies on screen at the median, never more than
+// 5 s with none.
+TEST_P(StageRuns, InvincibleAutopilotClearsItWithEnemiesAllAlong) {
     // The sanitizer build plays the stage's recorded run instead, a run of
     // the same pilot through the whole stage: the clear is the Release
     // build's test, and the suite stays short.
@@ -67,7 +70,14 @@ TEST_P(StageRuns, InvincibleAutopilotClearsIt) {
         << err;
     // After a final stage the pilot goes through the ending and the title
     // into a new game, which clears the record: the trace tells the clear.
-    EXPECT_GT(ClearFrame(ReadFile(dir + "/t.csv")), 0) << "not cleared within " << CLEAR_FRAMES << " frames";
+    const std::string trace = ReadFile(dir + "/t.csv");
+    EXPECT_GT(ClearFrame(trace), 0) << "not cleared within " << CLEAR_FRAMES << " frames";
+    const StagePacing pacing = PacingBeforeTheWarning(trace);
+    ASSERT_TRUE(pacing.warned) << "no boss warning";
+    EXPECT_GE(pacing.frames, 3 * 60 * 60);
+    EXPECT_LE(pacing.frames, 5 * 60 * 60);
+    EXPECT_GE(pacing.median_enemies, 3);
+    EXPECT_LE(pacing.longest_without, 5 * 60);
     if (GetParam() < FINAL_COLUMN) {
         std::string json = ReadFile(dir + "/s.json");
         EXPECT_EQ(ClearedEntry(json, GetParam()), "1") << json.substr(0, 300);

@@ -1,5 +1,6 @@
 #include "support/test_support.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
@@ -133,4 +134,35 @@ bool BossArenaFight(int boss, int max_play_frames, int seed, std::string* detail
     if (detail) *detail = status == 0 ? json.substr(0, 1500) : err;
     if (status != 0) return false;
     return json.find("\"cleared\":[1,") != std::string::npos || json.find("\"cleared\":[1]") != std::string::npos;
+}
+
+// Trace columns: frame, func_state, event_frame, enemies_on_screen, ...,
+// boss_warning last.
+StagePacing PacingBeforeTheWarning(const std::string& trace_csv) {
+    StagePacing p;
+    std::vector<int> on_screen;
+    int run = 0;
+    size_t at = trace_csv.find('\n');  // past the header
+    while (at != std::string::npos && at + 1 < trace_csv.size()) {
+        size_t end = trace_csv.find('\n', at + 1);
+        std::string line = trace_csv.substr(at + 1, end == std::string::npos ? std::string::npos : end - at - 1);
+        at = end;
+        int frame = 0, state = 0, event_frame = 0, enemies = 0;
+        if (std::sscanf(line.c_str(), "%d,%d,%d,%d", &frame, &state, &event_frame, &enemies) != 4) continue;
+        if (state != 200) continue;
+        if (line.substr(line.rfind(',') + 1) == "1") {
+            p.warned = true;
+            break;
+        }
+        on_screen.push_back(enemies);
+        run = enemies == 0 ? run + 1 : 0;
+        p.longest_without = std::max(p.longest_without, run);
+    }
+    p.frames = static_cast<int>(on_screen.size());
+    if (!on_screen.empty()) {
+        std::sort(on_screen.begin(), on_screen.end());
+        size_t n = on_screen.size();
+        p.median_enemies = n % 2 ? on_screen[n / 2] : (on_screen[n / 2 - 1] + on_screen[n / 2]) / 2.0;
+    }
+    return p;
 }

@@ -43,3 +43,14 @@ std::string MakeBossArena(int boss, int stage = 0);
 // explosion over) within `max_play_frames` frames of play. `detail` receives
 // the start of the state dump, or the error output.
 bool BossArenaFight(int boss, int max_play_frames, int seed = 1, std::string* detail = nullptr);
+
+// The pacing of the first stage in a trace (`--trace`): the play frames before
+// its boss warning, the median of the enemies on screen in them and the
+// longest stretch of them with none. `warned` is false when no warning came.
+struct StagePacing {
+    bool warned = false;
+    int frames = 0;
+    double median_enemies = 0;
+    int longest_without = 0;
+};
+StagePacing PacingBeforeTheWarning(const std::string& trace_csv);
