@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/sound_volumes.h"
+
 // ---- System ---------------------------------------------------------------
 constexpr int DX_SCREEN_BACK = -2;
 constexpr int DX_PLAYTYPE_BACK = 1;
@@ -205,7 +207,6 @@ void ResetControls();
 inline int32_t Button(int slot) { return CheckStatePad(ButtonMap[slot]); }
 
 // ---- Sound effects and music (sound.cpp) -----------------------------------
-#include "platform/sound_volumes.h"
 constexpr int SOUND_MAX = 100;
 constexpr int SOUND_CLEARED = 90;
 constexpr int SOUND_FILES = 47;

@@ -142,11 +142,10 @@ StagePacing PacingBeforeTheWarning(const std::string& trace_csv) {
     StagePacing p;
     std::vector<int> on_screen;
     int run = 0;
-    size_t at = trace_csv.find('\n');  // past the header
-    while (at != std::string::npos && at + 1 < trace_csv.size()) {
-        size_t end = trace_csv.find('\n', at + 1);
-        std::string line = trace_csv.substr(at + 1, end == std::string::npos ? std::string::npos : end - at - 1);
-        at = end;
+    std::istringstream in(trace_csv);
+    std::string line;
+    std::getline(in, line);  // header
+    while (std::getline(in, line)) {
         int frame = 0, state = 0, event_frame = 0, enemies = 0;
         if (std::sscanf(line.c_str(), "%d,%d,%d,%d", &frame, &state, &event_frame, &enemies) != 4) continue;
         if (state != 200) continue;
